@@ -1,0 +1,436 @@
+#include "engine/services/ConfigFile.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A settings file is a handful of lines; anything far bigger is not one.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
+std::string_view trim(std::string_view s) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool startsComment(std::string_view s) {
+    return !s.empty() && (s[0] == ';' || s[0] == '#');
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::optional<std::int64_t> parseInt(std::string_view s) {
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    for (std::size_t i = (s[0] == '-' ? 1 : 0); i < s.size(); ++i)
+        if (!isDigit(s[i])) return std::nullopt;
+    std::int64_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> parseReal(std::string_view s) {
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    std::string_view unsignedPart = (!s.empty() && s[0] == '-') ? s.substr(1) : s;
+    // Only things that look like numbers: a hand-written word such as "Info"
+    // must stay text even though the number reader would take its "Inf".
+    const bool numeric =
+        !unsignedPart.empty() &&
+        (isDigit(unsignedPart[0]) ||
+         (unsignedPart[0] == '.' && unsignedPart.size() > 1 && isDigit(unsignedPart[1])));
+    if (!numeric && unsignedPart != "inf" && unsignedPart != "nan") return std::nullopt;
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+/// A quoted value: the text and whether what follows the closing quote is
+/// only a comment. Unknown escapes stand for the character itself.
+std::optional<std::string> parseQuoted(std::string_view s) {
+    std::string out;
+    std::size_t i = 1;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"') break;
+        if (c == '\\' && i + 1 < s.size()) {
+            char e = s[++i];
+            switch (e) {
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                out += e;
+                break;
+            }
+            continue;
+        }
+        out += c;
+    }
+    if (i >= s.size()) return std::nullopt;
+    std::string_view rest = trim(s.substr(i + 1));
+    if (!rest.empty() && !startsComment(rest)) return std::nullopt;
+    return out;
+}
+
+/// What stands right of '=' (already trimmed), or none for a broken value.
+std::optional<Value> parseValue(std::string_view s) {
+    if (!s.empty() && s[0] == '"') {
+        auto text = parseQuoted(s);
+        if (!text) return std::nullopt;
+        return Value(std::move(*text));
+    }
+    // A ';' or '#' after a blank starts a comment on an unquoted value, so a
+    // hand edit like "orvane=5  # the red one" still reads as 5.
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if ((s[i] == ';' || s[i] == '#') && (s[i - 1] == ' ' || s[i - 1] == '\t')) {
+            s = trim(s.substr(0, i));
+            break;
+        }
+    }
+    if (equalsIgnoreCase(s, "true")) return Value(true);
+    if (equalsIgnoreCase(s, "false")) return Value(false);
+    if (auto i = parseInt(s)) return Value(*i);
+    if (auto r = parseReal(s)) return Value(*r);
+    return Value(std::string(s));
+}
+
+std::string realText(double v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, ec == std::errc{} ? end : buf);
+    // Keep a real a real when it is read back: 2.0 must not come back as 2.
+    if (s.find_first_of(".en") == std::string::npos) s += ".0";
+    return s;
+}
+
+std::string quoted(const std::string& text) {
+    std::string s = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            s += "\\\"";
+            break;
+        case '\\':
+            s += "\\\\";
+            break;
+        case '\n':
+            s += "\\n";
+            break;
+        case '\r':
+            s += "\\r";
+            break;
+        case '\t':
+            s += "\\t";
+            break;
+        default:
+            s += c;
+            break;
+        }
+    }
+    return s + '"';
+}
+
+bool writable(const Value& v) {
+    return v.isBool() || v.isInt() || v.isReal() || v.isText();
+}
+
+bool validKey(std::string_view k) {
+    if (k.empty() || trim(k).size() != k.size()) return false;
+    if (k[0] == '[' || startsComment(k)) return false;
+    return k.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+bool validSectionName(std::string_view s) {
+    if (trim(s).size() != s.size()) return false;
+    return s.find_first_of("]\r\n") == std::string_view::npos;
+}
+
+std::string errnoText(int err) {
+    return std::generic_category().message(err);
+}
+
+std::atomic<unsigned> g_tempCounter{0};
+
+} // namespace
+
+const ConfigFile::Section* ConfigFile::findSection(std::string_view name) const {
+    for (const auto& s : m_sections)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+ConfigFile::Section& ConfigFile::sectionFor(std::string_view name) {
+    for (auto& s : m_sections)
+        if (s.name == name) return s;
+    m_sections.push_back(Section{std::string(name), {}});
+    return m_sections.back();
+}
+
+ConfigFile ConfigFile::parse(std::string_view text) {
+    ConfigFile doc;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+
+    std::string current;       // the section the next keys go to
+    bool brokenHeader = false; // keys under a broken header would land in the wrong section
+    int lineNo = 0;
+    for (std::size_t pos = 0; pos <= text.size();) {
+        ++lineNo;
+        std::size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) nl = text.size();
+        std::string_view raw = text.substr(pos, nl - pos);
+        pos = nl + 1;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        std::string_view line = trim(raw);
+        const auto skip = [&](std::string_view why) {
+            doc.m_skipped.push_back("line " + std::to_string(lineNo) + ": " + std::string(why));
+        };
+
+        if (line.empty() || startsComment(line)) continue;
+        if (line[0] == '[') {
+            std::size_t close = line.find(']');
+            std::string_view name = close == std::string_view::npos
+                                        ? std::string_view{}
+                                        : trim(line.substr(1, close - 1));
+            std::string_view rest =
+                close == std::string_view::npos ? std::string_view{} : trim(line.substr(close + 1));
+            if (close == std::string_view::npos) {
+                skip("section header without ']'");
+                brokenHeader = true;
+            } else if (name.empty()) {
+                skip("section header without a name");
+                brokenHeader = true;
+            } else if (!rest.empty() && !startsComment(rest)) {
+                skip("text after the section header");
+                brokenHeader = true;
+            } else {
+                current = std::string(name);
+                brokenHeader = false;
+                doc.sectionFor(current);
+            }
+        } else if (brokenHeader) {
+            skip("key under a broken section header");
+        } else if (std::size_t eq = line.find('='); eq == std::string_view::npos) {
+            skip("no '=' in the line");
+        } else if (std::string_view key = trim(line.substr(0, eq)); key.empty()) {
+            skip("no key before '='");
+        } else if (auto value = parseValue(trim(line.substr(eq + 1))); !value) {
+            skip("quoted value without its closing quote");
+        } else {
+            doc.set(current, key, *value);
+        }
+    }
+    return doc;
+}
+
+std::string ConfigFile::serialize() const {
+    std::string out;
+    const auto writeEntries = [&out](const Section& s) {
+        for (const auto& e : s.entries) {
+            out += e.key;
+            out += '=';
+            if (e.value.isBool())
+                out += e.value.asBool() ? "true" : "false";
+            else if (e.value.isInt())
+                out += std::to_string(e.value.asInt());
+            else if (e.value.isReal())
+                out += realText(e.value.asReal());
+            else
+                out += quoted(e.value.asText());
+            out += '\n';
+        }
+    };
+    // Keys outside any section can only be read back if they come first.
+    if (const Section* top = findSection("")) writeEntries(*top);
+    for (const auto& s : m_sections) {
+        if (s.name.empty()) continue;
+        if (!out.empty()) out += '\n';
+        out += '[' + s.name + "]\n";
+        writeEntries(s);
+    }
+    return out;
+}
+
+std::optional<Value> ConfigFile::get(std::string_view section, std::string_view key) const {
+    const Section* s = findSection(section);
+    if (!s) return std::nullopt;
+    for (const auto& e : s->entries)
+        if (e.key == key) return e.value;
+    return std::nullopt;
+}
+
+bool ConfigFile::set(std::string_view section, std::string_view key, const Value& value) {
+    if (!writable(value) || !validKey(key) || !validSectionName(section)) return false;
+    Section& s = sectionFor(section);
+    for (auto& e : s.entries) {
+        if (e.key == key) {
+            e.value = value;
+            return true;
+        }
+    }
+    s.entries.push_back(Entry{std::string(key), value});
+    return true;
+}
+
+bool ConfigFile::erase(std::string_view section, std::string_view key) {
+    for (auto& s : m_sections) {
+        if (s.name != section) continue;
+        for (auto it = s.entries.begin(); it != s.entries.end(); ++it) {
+            if (it->key == key) {
+                s.entries.erase(it);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> ConfigFile::sections() const {
+    std::vector<std::string> names;
+    for (const auto& s : m_sections)
+        names.push_back(s.name);
+    return names;
+}
+
+std::vector<std::string> ConfigFile::keys(std::string_view section) const {
+    std::vector<std::string> names;
+    if (const Section* s = findSection(section))
+        for (const auto& e : s->entries)
+            names.push_back(e.key);
+    return names;
+}
+
+Result<ConfigFile> ConfigFile::load(const fs::path& path, ConfigLoadFailure* failure) {
+    const auto fail = [&](ConfigLoadFailure why, const std::string& message) -> Result<ConfigFile> {
+        if (failure) *failure = why;
+        return Error{path.string() + ": " + message};
+    };
+
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found || ec == std::errc::no_such_file_or_directory ||
+        ec == std::errc::not_a_directory)
+        return fail(ConfigLoadFailure::Missing, "no such file");
+    if (ec) return fail(ConfigLoadFailure::Unreadable, "cannot read: " + ec.message());
+    if (fs::is_directory(st)) return fail(ConfigLoadFailure::Unreadable, "is a directory");
+    // A pipe or a device could block or never end.
+    if (!fs::is_regular_file(st)) return fail(ConfigLoadFailure::Unreadable, "not a regular file");
+
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(ConfigLoadFailure::Unreadable, "cannot open: " + errnoText(errno));
+    std::string text;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return fail(ConfigLoadFailure::Unreadable, "cannot read: " + errnoText(err));
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kMaxFileSize) {
+            ::close(fd);
+            return fail(ConfigLoadFailure::Unreadable, "too large for a settings file");
+        }
+    }
+    ::close(fd);
+    if (failure) *failure = ConfigLoadFailure::None;
+    return parse(text);
+}
+
+Result<void> ConfigFile::save(const fs::path& path) const {
+    return writeFileAtomically(path, serialize());
+}
+
+Result<void> writeFileAtomically(const fs::path& path, std::string_view contents) {
+    const fs::path name = path.filename();
+    if (name.empty()) return Error{path.string() + ": no file name"};
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return Error{dir.string() + ": cannot create the directory: " + ec.message()};
+
+    // The temporary file sits next to the target: a rename within one
+    // directory is what makes the swap all-or-nothing.
+    fs::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = dir / ("." + name.string() + ".tmp." + std::to_string(::getpid()) + "." +
+                     std::to_string(g_tempCounter.fetch_add(1)));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0)
+        return Error{tmp.string() + ": cannot create a temporary file: " + errnoText(errno)};
+
+    const auto abandon = [&](const std::string& what, int err) -> Result<void> {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return Error{path.string() + ": " + what + ": " + errnoText(err)};
+    };
+
+    const char* p = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abandon("cannot write", errno);
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    // The data must be on disk before the rename is, or a power cut could
+    // leave the new name pointing at an empty file.
+    if (::fsync(fd) != 0) return abandon("cannot flush to disk", errno);
+    int closeResult = ::close(fd);
+    fd = -1;
+    if (closeResult != 0) return abandon("cannot close", errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon("cannot replace the file", errno);
+
+    // Make the rename itself durable; the file is already complete either way.
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return {};
+}
+
+} // namespace vantor
