@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/assets/Image.hpp"
+#include "engine/core/Result.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <utility>
+
+namespace vantor {
+
+/// Largest picture we decode (width * height); a bigger header is taken for garbage.
+inline constexpr std::uint64_t kMaxImagePixels = std::uint64_t(1) << 26;
+
+/// Decodes PNG, JPEG, BMP, TGA or GIF (first frame) bytes to RGBA.
+Result<Image> decodeImage(std::span<const std::uint8_t> bytes);
+
+/// Width and height from a picture file's header, without decoding it.
+std::optional<std::pair<int, int>> readImageSize(const std::filesystem::path& file);
+
+} // namespace vantor

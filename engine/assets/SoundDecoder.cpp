@@ -1,0 +1,79 @@
+#include "engine/assets/SoundDecoder.hpp"
+
+#include "engine/audio/Resampler.hpp"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vantor {
+
+namespace {
+
+constexpr int kMaxChannels = 64;
+constexpr int kMaxRate = 768000;
+constexpr sf_count_t kChunkFrames = 8192;
+
+// Float files may hold anything; NaN becomes silence, the rest is clipped.
+float clean(float s) {
+    return s != s ? 0.0f : std::clamp(s, -1.0f, 1.0f);
+}
+
+struct SndfileCloser {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+
+} // namespace
+
+Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampleRate) {
+    if (sampleRate <= 0 || sampleRate > kMaxRate) return Error{"bad output sample rate"};
+
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> sf(sf_open(file.c_str(), SFM_READ, &info));
+    if (!sf) return Error{std::string("cannot open sound: ") + sf_strerror(nullptr)};
+    if (info.channels <= 0 || info.channels > kMaxChannels)
+        return Error{"unsupported channel count " + std::to_string(info.channels)};
+    if (info.samplerate <= 0 || info.samplerate > kMaxRate)
+        return Error{"unsupported sample rate " + std::to_string(info.samplerate)};
+    sf_command(sf.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+
+    // The header's frame count may lie (truncated or damaged files), so it
+    // only sizes the first allocation; the loop reads until the decoder gives
+    // nothing more, an error, or the length cap. Every turn either adds
+    // frames or ends the loop, so it cannot spin.
+    const auto channels = std::size_t(info.channels);
+    const auto cap = std::size_t(kMaxSoundSeconds * info.samplerate);
+    std::vector<float> left, right;
+    if (info.frames > 0) {
+        const std::size_t guess =
+            std::min(std::size_t(info.frames), std::min(cap, std::size_t(1) << 22));
+        left.reserve(guess);
+        right.reserve(guess);
+    }
+    std::vector<float> chunk(std::size_t(kChunkFrames) * channels);
+    while (left.size() < cap) {
+        const sf_count_t want = std::min<sf_count_t>(kChunkFrames, sf_count_t(cap - left.size()));
+        const sf_count_t got = sf_readf_float(sf.get(), chunk.data(), want);
+        if (got <= 0) break;
+        for (sf_count_t i = 0; i < got; ++i) {
+            const float* frame = &chunk[std::size_t(i) * channels];
+            left.push_back(clean(frame[0]));
+            right.push_back(clean(channels > 1 ? frame[1] : frame[0]));
+        }
+        if (got < want && sf_error(sf.get()) != SF_ERR_NO_ERROR) break;
+    }
+    if (left.empty()) return Error{"sound has no frames"};
+
+    SoundBuffer out;
+    out.sampleRate = sampleRate;
+    out.samples = Resampler(info.samplerate, sampleRate).processStereo(left, right);
+    // Filtering can overshoot a full-scale edge a little; keep the promised range.
+    for (float& s : out.samples)
+        s = std::clamp(s, -1.0f, 1.0f);
+    if (out.samples.empty()) return Error{"sound has no frames"};
+    return out;
+}
+
+} // namespace vantor

@@ -1,0 +1,214 @@
+#include "engine/audio/Mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantor {
+
+namespace {
+
+constexpr double kSilenceDb = -80.0;
+// Louder than this is a mistake in the data, not a wish; the limiter would flatten it anyway.
+constexpr double kMaxDb = 40.0;
+constexpr double kVolumeRampSeconds = 0.010;
+constexpr double kStopFadeSeconds = 0.005;
+constexpr double kLimiterReleaseSeconds = 0.050;
+
+int validRate(int rate) {
+    return rate > 0 ? rate : 48000;
+}
+
+std::size_t framesFor(int rate, double seconds) {
+    return std::max<std::size_t>(1, std::size_t(std::lround(rate * seconds)));
+}
+
+} // namespace
+
+float Mixer::dbToGain(double volumeDb) {
+    if (!(volumeDb > kSilenceDb)) return 0.0f; // also NaN
+    return float(std::pow(10.0, std::min(volumeDb, kMaxDb) / 20.0));
+}
+
+Mixer::Mixer(int sampleRate)
+    : m_rate(validRate(sampleRate)), m_rampFrames(framesFor(m_rate, kVolumeRampSeconds)),
+      m_fadeFrames(framesFor(m_rate, kStopFadeSeconds)),
+      m_release(float(1.0 - std::exp(-1.0 / (kLimiterReleaseSeconds * m_rate)))) {
+    m_voices.reserve(128);
+    m_retired.reserve(128);
+}
+
+Mixer::~Mixer() = default;
+
+Mixer::Voice* Mixer::find(VoiceId id) {
+    for (auto& v : m_voices)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const Mixer::Voice* Mixer::find(VoiceId id) const {
+    for (const auto& v : m_voices)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+void Mixer::rampTo(Voice& v, float target, std::size_t frames) {
+    v.target = target;
+    if (frames == 0 || v.gain == target) {
+        v.gain = target;
+        v.rampLeft = 0;
+        v.gainStep = 0.0f;
+        return;
+    }
+    v.rampLeft = frames;
+    v.gainStep = (target - v.gain) / float(frames);
+}
+
+Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double fromSeconds,
+                           double volumeDb) {
+    if (!sound) return 0;
+    const std::size_t total = sound->frames();
+    const int soundRate = sound->sampleRate > 0 ? sound->sampleRate : m_rate;
+    const double startFrame = fromSeconds > 0.0 ? fromSeconds * soundRate : 0.0; // NaN → 0
+    if (!(startFrame < double(total))) return 0;
+    const auto start = std::size_t(std::llround(startFrame));
+    if (start >= total) return 0;
+
+    Voice v;
+    v.sound = std::move(sound);
+    v.pos = start;
+    v.step = double(soundRate) / double(m_rate);
+    v.gain = v.target = dbToGain(volumeDb);
+
+    std::vector<std::shared_ptr<const SoundBuffer>> retired;
+    std::lock_guard lock(m_mutex);
+    v.id = m_nextId++;
+    m_voices.push_back(std::move(v));
+    // Ended voices' buffers are released here, on the caller's thread.
+    if (!m_retired.empty()) {
+        retired.swap(m_retired);
+        m_retired.reserve(retired.capacity());
+    }
+    return m_voices.back().id;
+}
+
+void Mixer::stop(VoiceId id) {
+    std::lock_guard lock(m_mutex);
+    Voice* v = find(id);
+    if (!v || v->stopping) return;
+    v->stopping = true;
+    rampTo(*v, 0.0f, m_fadeFrames);
+}
+
+void Mixer::stopAll() {
+    std::lock_guard lock(m_mutex);
+    for (auto& v : m_voices) {
+        if (v.stopping) continue;
+        v.stopping = true;
+        rampTo(v, 0.0f, m_fadeFrames);
+    }
+}
+
+void Mixer::setVolumeDb(VoiceId id, double volumeDb) {
+    std::lock_guard lock(m_mutex);
+    Voice* v = find(id);
+    if (!v || v->stopping) return;
+    rampTo(*v, dbToGain(volumeDb), m_rampFrames);
+}
+
+bool Mixer::isActive(VoiceId id) const {
+    std::lock_guard lock(m_mutex);
+    const Voice* v = find(id);
+    return v && !v->stopping;
+}
+
+std::size_t Mixer::activeVoices() const {
+    std::lock_guard lock(m_mutex);
+    return std::size_t(std::count_if(m_voices.begin(), m_voices.end(),
+                                     [](const Voice& v) { return !v.stopping; }));
+}
+
+bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
+    const float* src = v.sound->samples.data();
+    const std::size_t total = v.sound->frames();
+    if (v.stopping && v.rampLeft == 0) return false;
+
+    std::size_t i = 0;
+    if (v.step == 1.0) {
+        const std::size_t n = std::min(frames, total - v.pos);
+        const float* s = src + 2 * v.pos;
+        for (; i < n && v.rampLeft > 0; ++i) {
+            v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.gainStep;
+            out[2 * i] += s[2 * i] * v.gain;
+            out[2 * i + 1] += s[2 * i + 1] * v.gain;
+        }
+        if (!v.stopping && v.gain != 0.0f) {
+            const float g = v.gain;
+            float* o = out + 2 * i;
+            const float* p = s + 2 * i;
+            for (std::size_t k = 0, end = 2 * (n - i); k < end; ++k)
+                o[k] += p[k] * g;
+        }
+        v.pos += n;
+    } else {
+        for (; i < frames && v.pos < total; ++i) {
+            if (v.rampLeft > 0)
+                v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.gainStep;
+            else if (v.stopping)
+                break;
+            const std::size_t next = v.pos + 1 < total ? v.pos + 1 : v.pos;
+            const float t = float(v.frac);
+            const float l = src[2 * v.pos] + (src[2 * next] - src[2 * v.pos]) * t;
+            const float r = src[2 * v.pos + 1] + (src[2 * next + 1] - src[2 * v.pos + 1]) * t;
+            out[2 * i] += l * v.gain;
+            out[2 * i + 1] += r * v.gain;
+            v.frac += v.step;
+            const double whole = std::floor(v.frac);
+            v.pos += std::size_t(whole);
+            v.frac -= whole;
+        }
+    }
+    if (v.stopping && v.rampLeft == 0) return false;
+    return v.pos < total;
+}
+
+void Mixer::limit(float* out, std::size_t frames) {
+    // Instant attack: a frame that would go past full scale is scaled down to
+    // it, and that gain is then released back towards 1 over ~50 ms, so a
+    // burst of loud voices is turned down as a whole rather than clipped wave
+    // by wave. Output that stays within ±1 while the gain is 1 is untouched.
+    float g = m_limiterGain;
+    for (std::size_t i = 0; i < frames; ++i) {
+        float l = out[2 * i], r = out[2 * i + 1];
+        if (l != l) l = 0.0f;
+        if (r != r) r = 0.0f;
+        if (g < 1.0f) {
+            g += (1.0f - g) * m_release;
+            if (g > 0.999999f) g = 1.0f;
+        }
+        const float peak = std::max(std::abs(l), std::abs(r));
+        if (peak * g > 1.0f) g = 1.0f / peak;
+        out[2 * i] = std::clamp(l * g, -1.0f, 1.0f);
+        out[2 * i + 1] = std::clamp(r * g, -1.0f, 1.0f);
+    }
+    m_limiterGain = g;
+}
+
+void Mixer::mix(float* out, std::size_t frames) {
+    if (!out || frames == 0) return;
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::lock_guard lock(m_mutex);
+    std::size_t keep = 0;
+    for (std::size_t k = 0; k < m_voices.size(); ++k) {
+        Voice& v = m_voices[k];
+        if (mixVoice(v, out, frames)) {
+            if (keep != k) m_voices[keep] = std::move(v);
+            ++keep;
+        } else {
+            m_retired.push_back(std::move(v.sound));
+        }
+    }
+    m_voices.erase(m_voices.begin() + std::ptrdiff_t(keep), m_voices.end());
+    limit(out, frames);
+}
+
+} // namespace vantor
