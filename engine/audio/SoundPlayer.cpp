@@ -1,0 +1,110 @@
+#include "engine/audio/SoundPlayer.hpp"
+
+#include "engine/assets/AssetStore.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/audio/SoundBuffer.hpp"
+#include "engine/scene/SceneTree.hpp"
+
+namespace vantor {
+
+const KindInfo& SoundPlayer::kindInfo() {
+    static const KindInfo info = [] {
+        using S = SoundPlayer;
+        KindInfo k;
+        k.name = "SoundPlayer";
+        k.base = &Node::kindInfo();
+        k.spatial = false;
+        k.properties = {
+            prop<S>("stream", ValueType::Text,
+                    [](const S& s) { return s.m_stream ? Value(*s.m_stream) : Value{}; },
+                    [](S& s, const Value& v) {
+                        s.setStream(v.isText() && !v.asText().empty() ? std::optional(v.asText())
+                                                                      : std::nullopt);
+                    }),
+            prop<S>("volume_db", ValueType::Real, [](const S& s) { return s.m_volumeDb; },
+                    [](S& s, const Value& v) { s.setVolumeDb(v.asReal()); }),
+            prop<S>("autoplay", ValueType::Bool, [](const S& s) { return s.m_autoplay; },
+                    [](S& s, const Value& v) { s.m_autoplay = v.asBool(); }),
+            PropertyDef{"playing", ValueType::Bool,
+                        [](const Node& n) { return Value(static_cast<const S&>(n).isPlaying()); },
+                        nullptr},
+        };
+        k.methods = {
+            {"play", {ValueType::Real}, 0,
+             [](Node& n, std::span<const Value> a) {
+                 static_cast<S&>(n).play(a.empty() ? 0.0 : a[0].asReal());
+                 return Value{};
+             }},
+            {"stop", {}, 0, [](Node& n, std::span<const Value>) {
+                 static_cast<S&>(n).stop();
+                 return Value{};
+             }},
+        };
+        k.signals = {{"finished", 0}};
+        k.make = [] { return std::make_unique<S>(); };
+        return k;
+    }();
+    return info;
+}
+
+SoundPlayer::~SoundPlayer() { silence(); }
+
+void SoundPlayer::silence() {
+    if (m_voice && tree() && tree()->mixer()) tree()->mixer()->stop(m_voice);
+    m_voice = 0;
+}
+
+void SoundPlayer::setStream(std::optional<std::string> path) {
+    if (m_playing) stop();
+    m_stream = std::move(path);
+    m_buffer.reset();
+}
+
+void SoundPlayer::play(double from) {
+    if (!tree()) return;
+    silence();
+    m_playing = false;
+    if (!m_stream) return;
+    if (tree()->observer()) tree()->observer()->soundStarted(*this, *m_stream, from);
+    // Loaded at each play: a file placed or changed meanwhile is picked up.
+    m_buffer = tree()->assets() ? tree()->assets()->loadSound(*m_stream) : nullptr;
+    if (!m_buffer) return; // cannot be loaded: silent, and never finishes
+    m_duration = m_buffer->duration();
+    m_position = from < 0 ? 0 : from;
+    m_playing = true;
+    if (tree()->mixer() && m_position < m_duration)
+        m_voice = tree()->mixer()->play(m_buffer, m_position, m_volumeDb);
+}
+
+void SoundPlayer::stop() {
+    bool was = m_playing;
+    silence();
+    m_playing = false;
+    if (was && tree() && tree()->observer()) tree()->observer()->soundStopped(*this);
+}
+
+void SoundPlayer::setVolumeDb(double db) {
+    m_volumeDb = db;
+    if (m_voice && tree() && tree()->mixer()) tree()->mixer()->setVolumeDb(m_voice, db);
+}
+
+void SoundPlayer::onReady() {
+    if (m_autoplay) play(0.0);
+}
+
+void SoundPlayer::onExitTree() {
+    // A player leaving the tree takes its sound with it.
+    silence();
+    m_playing = false;
+}
+
+void SoundPlayer::advance(double dt) {
+    if (!m_playing) return;
+    m_position += dt;
+    if (m_position + 1e-9 < m_duration) return;
+    m_playing = false;
+    m_voice = 0; // the mixer's voice ends by itself with its last sample
+    emit("finished");
+}
+
+} // namespace vantor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Node.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vantor {
+
+struct SoundBuffer;
+
+/// Plays one sound at a time. Setting a new sound stops the old one (with
+/// no `finished`); `play(from)` starts `from` seconds in; `stop()` reports
+/// nothing; `finished` comes when the sound's end is reached, timed by the
+/// frame clock from the decoded length, so headless runs time sounds
+/// exactly. A sound that cannot be loaded plays nothing and never finishes.
+class SoundPlayer : public Node {
+    VANTOR_KIND()
+public:
+    ~SoundPlayer() override;
+    const std::optional<std::string>& stream() const { return m_stream; }
+    void setStream(std::optional<std::string> path);
+    void play(double from = 0.0);
+    void stop();
+    bool isPlaying() const { return m_playing; }
+    double volumeDb() const { return m_volumeDb; }
+    void setVolumeDb(double db);
+    /// Seconds into the sound, while playing.
+    double playbackPosition() const { return m_position; }
+
+    void onReady() override;
+    void onExitTree() override;
+    void advance(double dt) override;
+    int advanceGroup() const override { return 4; }
+
+private:
+    void silence();
+
+    std::optional<std::string> m_stream;
+    std::shared_ptr<const SoundBuffer> m_buffer;
+    std::uint64_t m_voice = 0;
+    double m_volumeDb = 0.0;
+    double m_position = 0.0;
+    double m_duration = 0.0;
+    bool m_playing = false;
+    bool m_autoplay = false;
+};
+
+} // namespace vantor

@@ -1,0 +1,366 @@
+#include "engine/prefab/Prefab.hpp"
+
+#include "engine/anim/AnimationPlayer.hpp"
+#include "engine/assets/AssetStore.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/Script.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace vantor {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxDepth = 24;
+
+// Keys of an element object that are not properties of its kind.
+bool isStructuralKey(std::string_view k) {
+    return k == "name" || k == "kind" || k == "instance" || k == "script" || k == "fields" ||
+           k == "children" || k == "animations" || k == "material" || k == "comment";
+}
+
+std::string where(const std::string& file, const std::string& elementPath) {
+    return file + ": " + (elementPath.empty() ? std::string("(root)") : elementPath) + ": ";
+}
+
+struct Builder {
+    PrefabLoader* loader;
+    const KindRegistry& kinds;
+    const ScriptRegistry& scripts;
+    const std::string& file;
+    std::function<Result<std::unique_ptr<Node>>(std::string_view, int)> loadInstance;
+    int depth;
+
+    // Animations wait until the whole tree stands, since tracks may point anywhere in it.
+    struct PendingAnims {
+        AnimationPlayer* player;
+        const json* list;
+        std::string path;
+    };
+    std::vector<PendingAnims> pending;
+
+    Result<void> setField(Node& n, const std::string& path, const std::string& key, const json& jv) {
+        if (!n.script()) return Error{where(file, path) + "fields given but the element has no script"};
+        const FieldDef* f = n.script()->scriptClass().findField(key);
+        if (!f)
+            return Error{where(file, path) + "script " + n.script()->scriptClass().name() +
+                         " has no field '" + key + "'"};
+        Value v = Value::fromJson(jv);
+        if (f->type == ValueType::Enum && f->enumTable) {
+            if (v.isText()) {
+                auto m = f->enumTable->find(v.asText());
+                if (!m)
+                    return Error{where(file, path) + "field '" + key + "': '" + v.asText() +
+                                 "' is not one of " + f->enumTable->list()};
+                v = Value(*m);
+            } else if (!v.isInt()) {
+                return Error{where(file, path) + "field '" + key + "' wants a member of " +
+                             f->enumTable->list()};
+            }
+        } else if (!(v.isNull() && f->type == ValueType::Any)) {
+            auto c = coerce(v, f->type);
+            if (!c)
+                return Error{where(file, path) + "field '" + key + "' wants a " +
+                             std::string(valueTypeName(f->type)) + ", got " + jv.dump()};
+            v = *c;
+        }
+        f->set(*n.script(), v);
+        return {};
+    }
+
+    Result<void> setProp(Node& n, const std::string& path, const std::string& key, const json& jv) {
+        switch (n.setProperty(key, Value::fromJson(jv))) {
+        case SetStatus::Ok: return {};
+        case SetStatus::Unknown:
+            return Error{where(file, path) + "unknown property '" + key + "' for kind " + n.kindName()};
+        case SetStatus::WrongType:
+            return Error{where(file, path) + "property '" + key + "' has the wrong type: " + jv.dump()};
+        case SetStatus::ReadOnly:
+            return Error{where(file, path) + "property '" + key + "' cannot be set"};
+        }
+        return {};
+    }
+
+    Result<std::unique_ptr<Node>> node(const json& j, const std::string& parentPath) {
+        if (!j.is_object()) return Error{where(file, parentPath) + "an element must be an object"};
+        std::string name;
+        if (j.contains("name")) {
+            if (!j["name"].is_string() || j["name"].get<std::string>().empty())
+                return Error{where(file, parentPath) + "element name must be non-empty text"};
+            name = j["name"].get<std::string>();
+            if (name.find('/') != std::string::npos || name == ".." || name == ".")
+                return Error{where(file, parentPath) + "bad element name '" + name + "'"};
+        }
+        std::unique_ptr<Node> n;
+        std::string path;
+        if (j.contains("instance")) {
+            if (!j["instance"].is_string())
+                return Error{where(file, parentPath) + "'instance' must be a prefab path"};
+            auto inst = loadInstance(j["instance"].get<std::string>(), depth + 1);
+            if (!inst) return Error{where(file, parentPath + "/" + name) + "in instance: " + inst.error()};
+            n = std::move(*inst);
+            if (!name.empty()) n->setName(name);
+        } else {
+            if (name.empty()) return Error{where(file, parentPath) + "element without a name"};
+            std::string kindName = j.value("kind", std::string("Node"));
+            const KindInfo* k = kinds.find(kindName);
+            if (!k || !k->make) {
+                std::string valid;
+                for (const auto& kn : kinds.names()) valid += (valid.empty() ? "" : ", ") + kn;
+                return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
+                             "unknown kind '" + kindName + "' (kinds: " + valid + ")"};
+            }
+            n = k->make();
+            n->setName(name);
+        }
+        path = parentPath.empty() ? n->name() : parentPath + "/" + n->name();
+
+        if (j.contains("script")) {
+            if (!j["script"].is_string()) return Error{where(file, path) + "'script' must be a name"};
+            std::string sn = j["script"].get<std::string>();
+            const ScriptClass* sc = scripts.find(sn);
+            if (!sc) return Error{where(file, path) + "unknown script '" + sn + "'"};
+            n->setScript(sc->create());
+        }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (isStructuralKey(it.key())) continue;
+            if (auto r = setProp(*n, path, it.key(), it.value()); !r) return Error{r.error()};
+        }
+        if (j.contains("material")) {
+            if (!n->isA("Picture") || !j["material"].is_object())
+                return Error{where(file, path) + "'material' belongs to a Picture and is an object"};
+            for (auto it = j["material"].begin(); it != j["material"].end(); ++it)
+                static_cast<Picture&>(*n).setMaterialParam(it.key(), Value::fromJson(it.value()));
+        }
+        if (j.contains("fields")) {
+            if (!j["fields"].is_object()) return Error{where(file, path) + "'fields' must be an object"};
+            for (auto it = j["fields"].begin(); it != j["fields"].end(); ++it)
+                if (auto r = setField(*n, path, it.key(), it.value()); !r) return Error{r.error()};
+        }
+        if (j.contains("animations")) {
+            auto* player = dynamic_cast<AnimationPlayer*>(n.get());
+            if (!player) return Error{where(file, path) + "'animations' belong to an AnimationPlayer"};
+            if (!j["animations"].is_array()) return Error{where(file, path) + "'animations' must be a list"};
+            pending.push_back({player, &j["animations"], path});
+        }
+        if (j.contains("children")) {
+            if (!j["children"].is_array()) return Error{where(file, path) + "'children' must be a list"};
+            for (const auto& cj : j["children"]) {
+                auto c = node(cj, path);
+                if (!c) return c;
+                const std::string& cname = (*c)->name();
+                if (n->find(cname))
+                    return Error{where(file, path) + "two children named '" + cname + "'"};
+                n->addChild(std::move(*c));
+            }
+        }
+        return n;
+    }
+
+    Result<void> animations(const Node& root) {
+        for (const auto& p : pending) {
+            for (const auto& aj : *p.list) {
+                auto r = animation(root, *p.player, aj, p.path);
+                if (!r) return r;
+            }
+        }
+        return {};
+    }
+
+    Result<void> animation(const Node& root, AnimationPlayer& player, const json& aj,
+                           const std::string& path) {
+        if (!aj.is_object() || !aj.contains("name") || !aj["name"].is_string())
+            return Error{where(file, path) + "an animation needs a name"};
+        Animation a;
+        a.name = aj["name"].get<std::string>();
+        std::string at = where(file, path) + "animation '" + a.name + "': ";
+        if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].get<double>() < 0)
+            return Error{at + "needs a length in seconds"};
+        a.length = aj["length"].get<double>();
+        a.loop = aj.value("loop", false);
+        if (aj.contains("tracks") && !aj["tracks"].is_array()) return Error{at + "'tracks' must be a list"};
+        Node* base = player.parent();
+        (void)root;
+        for (const auto& tj : aj.value("tracks", json::array())) {
+            if (!tj.is_object()) return Error{at + "a track must be an object"};
+            Animation::Track tr;
+            tr.path = tj.value("path", std::string("."));
+            Node* target = base ? (tr.path == "." ? base : base->find(tr.path)) : nullptr;
+            if (!target) return Error{at + "track path '" + tr.path + "' matches no element"};
+            std::string type = tj.value("type", std::string("property"));
+            if (!tj.contains("keys") || !tj["keys"].is_array()) return Error{at + "a track needs keys"};
+            if (type == "property") {
+                tr.type = Animation::Track::Type::Property;
+                tr.property = tj.value("property", std::string());
+                std::string interp = tj.value("interp", std::string("linear"));
+                if (interp != "linear" && interp != "step")
+                    return Error{at + "interp is 'linear' or 'step', not '" + interp + "'"};
+                tr.linear = interp == "linear";
+                auto current = target->getProperty(tr.property);
+                if (!current)
+                    return Error{at + "track '" + tr.path + "': unknown property '" + tr.property +
+                                 "' for kind " + target->kindName()};
+                for (const auto& kj : tj["keys"]) {
+                    if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number())
+                        return Error{at + "a property key is [time, value]"};
+                    Animation::ValueKey key{kj[0].get<double>(), Value::fromJson(kj[1])};
+                    if (key.time < 0 || key.time > a.length + 1e-9)
+                        return Error{at + "key at " + kj[0].dump() + " lies outside the animation"};
+                    // Check the value's type on a scratch write-and-restore.
+                    auto st = target->setProperty(tr.property, key.value);
+                    target->setProperty(tr.property, *current);
+                    if (st == SetStatus::WrongType || st == SetStatus::ReadOnly)
+                        return Error{at + "track '" + tr.path + "': value " + kj[1].dump() +
+                                     " does not fit property '" + tr.property + "'"};
+                    tr.values.push_back(std::move(key));
+                }
+            } else if (type == "call") {
+                tr.type = Animation::Track::Type::Call;
+                for (const auto& kj : tj["keys"]) {
+                    if (!kj.is_object() || !kj.contains("t") || !kj["t"].is_number() ||
+                        !kj.contains("method") || !kj["method"].is_string())
+                        return Error{at + "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
+                    Animation::CallKey key;
+                    key.time = kj["t"].get<double>();
+                    key.method = kj["method"].get<std::string>();
+                    if (kj.contains("args")) {
+                        if (!kj["args"].is_array()) return Error{at + "'args' must be a list"};
+                        for (const auto& v : kj["args"]) key.args.push_back(Value::fromJson(v));
+                    }
+                    if (key.time < 0 || key.time > a.length + 1e-9)
+                        return Error{at + "call key at " + kj["t"].dump() + " lies outside the animation"};
+                    if (auto r = checkCall(*target, key.method, key.args.size(), 0); !r)
+                        return Error{at + "track '" + tr.path + "': " + r.error()};
+                    tr.calls.push_back(std::move(key));
+                }
+            } else {
+                return Error{at + "track type is 'property' or 'call', not '" + type + "'"};
+            }
+            a.tracks.push_back(std::move(tr));
+        }
+        player.addAnimation(std::move(a));
+        return {};
+    }
+
+    // An operation must exist and take `args` arguments (plus `signalArgs`
+    // from the event that calls it).
+    static Result<void> checkCall(const Node& target, const std::string& method, std::size_t args,
+                                  std::size_t signalArgs) {
+        std::size_t total = args + signalArgs;
+        if (target.script()) {
+            if (auto* m = target.script()->scriptClass().findMethod(method)) {
+                if (m->params.size() != total)
+                    return Error{"operation '" + method + "' of " + target.script()->scriptClass().name() +
+                                 " takes " + std::to_string(m->params.size()) + " arguments, given " +
+                                 std::to_string(total)};
+                return {};
+            }
+        }
+        if (auto* m = target.kind().findMethod(method)) {
+            if (total < m->required || total > m->params.size())
+                return Error{"operation '" + method + "' of kind " + target.kindName() + " takes " +
+                             std::to_string(m->required) + " to " + std::to_string(m->params.size()) +
+                             " arguments, given " + std::to_string(total)};
+            return {};
+        }
+        return Error{"'" + target.name() + "' has no operation '" + method + "'" +
+                     (target.script() ? " (script " + target.script()->scriptClass().name() + ")"
+                                      : std::string(" (kind ") + target.kindName() + ")")};
+    }
+
+    Result<void> connections(Node& root, const json& list) {
+        if (!list.is_array()) return Error{file + ": 'connections' must be a list"};
+        for (const auto& cj : list) {
+            if (!cj.is_object() || !cj.contains("from") || !cj.contains("signal") ||
+                !cj.contains("method"))
+                return Error{file + ": a connection needs from, signal and method (to defaults to the root)"};
+            std::string from = cj["from"].get<std::string>();
+            std::string to = cj.value("to", std::string("."));
+            std::string signal = cj["signal"].get<std::string>();
+            std::string method = cj["method"].get<std::string>();
+            std::string at = file + ": connection " + from + " " + signal + " -> " + to + "." + method + ": ";
+            Node* src = root.find(from);
+            if (!src) return Error{at + "'" + from + "' matches no element"};
+            Node* dst = root.find(to);
+            if (!dst) return Error{at + "'" + to + "' matches no element"};
+            const SignalDef* sig = src->kind().findSignal(signal);
+            if (!sig) return Error{at + "kind " + src->kindName() + " has no event '" + signal + "'"};
+            Connection c;
+            c.signal = signal;
+            c.target = dst->ref();
+            c.method = method;
+            if (cj.contains("binds")) {
+                if (!cj["binds"].is_array()) return Error{at + "'binds' must be a list"};
+                for (const auto& b : cj["binds"]) c.binds.push_back(Value::fromJson(b));
+            }
+            if (auto r = checkCall(*dst, method, c.binds.size(), sig->args); !r) return Error{at + r.error()};
+            src->connect(std::move(c));
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+PrefabLoader::PrefabLoader(AssetStore& assets)
+    : PrefabLoader(&assets, KindRegistry::global(), ScriptRegistry::global()) {}
+
+PrefabLoader::PrefabLoader(AssetStore* assets, const KindRegistry& kinds, const ScriptRegistry& scripts)
+    : m_assets(assets), m_kinds(kinds), m_scripts(scripts) {}
+
+Result<std::unique_ptr<Node>> PrefabLoader::instantiate(std::string_view prefabPath) {
+    return load(prefabPath, 0);
+}
+
+Result<std::unique_ptr<Node>> PrefabLoader::load(std::string_view prefabPath, int depth) {
+    if (depth > kMaxDepth)
+        return Error{std::string(prefabPath) + ": instances nest too deep (does a prefab include itself?)"};
+    if (!m_assets) return Error{std::string(prefabPath) + ": no asset store to load it from"};
+    std::string file(prefabPath);
+    if (!file.ends_with(".json")) file += ".json";
+    auto text = m_assets->readText(file);
+    if (!text) return Error{text.error()};
+    json doc;
+    try {
+        doc = json::parse(*text);
+    } catch (const json::parse_error& e) {
+        return Error{file + ": not valid JSON (" + std::string(e.what()) + ")"};
+    }
+    return build(doc, file, depth);
+}
+
+Result<std::unique_ptr<Node>> PrefabLoader::fromText(std::string_view text, std::string_view file) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return Error{std::string(file) + ": not valid JSON (" + std::string(e.what()) + ")"};
+    }
+    return build(doc, std::string(file), 0);
+}
+
+Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::string& file, int depth) {
+    if (!doc.is_object() || !doc.contains("root"))
+        return Error{file + ": a prefab is an object with a 'root' element"};
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "root" && it.key() != "connections" && it.key() != "comment")
+            return Error{file + ": unknown top-level key '" + it.key() + "'"};
+    Builder b{this, m_kinds, m_scripts, file,
+              [this](std::string_view p, int d) { return load(p, d); }, depth, {}};
+    try {
+        auto root = b.node(doc["root"], "");
+        if (!root) return root;
+        if (auto r = b.animations(**root); !r) return Error{r.error()};
+        if (doc.contains("connections"))
+            if (auto r = b.connections(**root, doc["connections"]); !r) return Error{r.error()};
+        return root;
+    } catch (const json::exception& e) {
+        // A value of the wrong JSON type where text or a number was expected.
+        return Error{file + ": " + e.what()};
+    }
+}
+
+} // namespace vantor

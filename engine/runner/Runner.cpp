@@ -1,0 +1,482 @@
+#include "engine/runner/Runner.hpp"
+
+#include "engine/anim/AnimationPlayer.hpp"
+#include "engine/assets/AssetStore.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/audio/WavWriter.hpp"
+#include "engine/prefab/Prefab.hpp"
+#include "engine/scene/Button.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "engine/scene/Script.hpp"
+#include "engine/services/Ads.hpp"
+#include "engine/services/Random.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace vantor {
+
+using ojson = nlohmann::ordered_json;
+
+// ----- options -------------------------------------------------------------------
+
+const char* RunOptions::usage() {
+    return "usage: vantor [--headless] [--fullscreen] [--window WxH] [--root Main|Menu_Debug|PREFAB]\n"
+           "              [--data-dir DIR] [--assets DIR] [--ads present|absent|consent-fails|no-fill|scripted]\n"
+           "              [--seed N] [--dt S] [--script FILE|-] [--record FILE.wav] [--screenshot FILE.png]\n";
+}
+
+Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--root") { if (!value(o.root)) return Error{"--root needs a value"}; }
+        else if (a == "--data-dir") { if (!value(v)) return Error{"--data-dir needs a directory"}; o.dataDir = v; }
+        else if (a == "--assets") { if (!value(v)) return Error{"--assets needs a directory"}; o.assets = v; }
+        else if (a == "--ads") {
+            if (!value(o.ads) || !adsModeFromName(o.ads))
+                return Error{"--ads is one of present, absent, consent-fails, no-fill, scripted"};
+        } else if (a == "--seed") {
+            if (!value(v)) return Error{"--seed needs a number"};
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+            if (!end || *end) return Error{"--seed needs a whole number, not '" + v + "'"};
+            o.seed = s;
+        } else if (a == "--dt") {
+            if (!value(v)) return Error{"--dt needs seconds"};
+            char* end = nullptr;
+            double d = std::strtod(v.c_str(), &end);
+            if (!end || *end || !(d > 0) || d > 1) return Error{"--dt needs seconds between 0 and 1, not '" + v + "'"};
+            o.dt = d;
+        } else if (a == "--script") { if (!value(v)) return Error{"--script needs a file or -"}; o.script = v; }
+        else if (a == "--record") { if (!value(v)) return Error{"--record needs a .wav file"}; o.record = v; }
+        else if (a == "--screenshot") { if (!value(v)) return Error{"--screenshot needs a .png file"}; o.screenshot = v; }
+        else if (a == "--window") {
+            if (!value(v)) return Error{"--window needs WIDTHxHEIGHT"};
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+                return Error{"--window needs WIDTHxHEIGHT, not '" + v + "'"};
+            o.windowSize = std::pair{w, h};
+        } else if (a == "--help" || a == "-h") {
+            return Error{usage()};
+        } else {
+            return Error{"unknown option '" + a + "'\n" + usage()};
+        }
+    }
+    return o;
+}
+
+std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& given) {
+    if (given) return *given;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vantor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "vantor";
+    return std::filesystem::path(".vantor");
+}
+
+std::string rootPrefabPath(const std::string& root) {
+    if (root.find('/') == std::string::npos && !root.ends_with(".json")) return "Scene/" + root;
+    return root;
+}
+
+// ----- observer ----------------------------------------------------------------------
+
+class ScriptRunner::Observer : public TreeObserver {
+public:
+    explicit Observer(ScriptRunner& r) : m_r(r) {}
+    void animationStarted(const Node& p, std::string_view name) override {
+        m_r.print(ojson{{"ev", "anim_started"}, {"player", p.path()}, {"name", name}});
+    }
+    void animationFinished(const Node& p, std::string_view name) override {
+        m_r.print(ojson{{"ev", "anim_finished"}, {"player", p.path()}, {"name", name}});
+    }
+    void soundStarted(const Node& p, std::string_view stream, double from) override {
+        m_r.print(ojson{{"ev", "sound"}, {"player", p.path()}, {"stream", stream}, {"from", from}});
+    }
+    void soundStopped(const Node& p) override {
+        m_r.print(ojson{{"ev", "sound_stop"}, {"player", p.path()}});
+    }
+    void vibrated(int ms) override { m_r.print(ojson{{"ev", "vibrate"}, {"ms", ms}}); }
+    void quit() override { m_r.print(ojson{{"ev", "quit"}}); }
+    void appEvent(const nlohmann::json& e) override {
+        ojson o;
+        for (auto it = e.begin(); it != e.end(); ++it) o[it.key()] = it.value();
+        // "ev" leads the line.
+        ojson out{{"ev", o.value("ev", "app")}};
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key() != "ev") out[it.key()] = it.value();
+        m_r.print(out);
+    }
+
+private:
+    ScriptRunner& m_r;
+};
+
+// ----- the runner --------------------------------------------------------------------
+
+ScriptRunner::ScriptRunner(SceneTree& tree, std::ostream& out, AppHooks hooks, double dt)
+    : m_tree(tree), m_out(out), m_hooks(std::move(hooks)), m_dt(dt),
+      m_observer(std::make_unique<Observer>(*this)) {
+    m_tree.setObserver(m_observer.get());
+    if (auto* ads = m_tree.ads())
+        ads->setCallObserver([this](std::string_view op) { print(ojson{{"ev", "ads"}, {"op", op}}); });
+}
+
+ScriptRunner::~ScriptRunner() {
+    m_tree.setObserver(nullptr);
+    if (auto* ads = m_tree.ads()) ads->setCallObserver({});
+}
+
+void ScriptRunner::print(const ojson& event) {
+    ojson e = event;
+    e["frame"] = m_tree.frameCount();
+    e["t"] = std::round(m_tree.time() * 1e6) / 1e6;
+    m_out << e.dump() << '\n';
+    m_out.flush();
+}
+
+bool ScriptRunner::fail(int line, const std::string& message) {
+    print(ojson{{"ev", "error"}, {"line", line}, {"message", message}});
+    m_exit = 2;
+    m_stopped = true;
+    return false;
+}
+
+void ScriptRunner::step() {
+    m_tree.frame(m_dt);
+    if (m_pull) {
+        // Whole samples per frame, carrying the fraction so the recording
+        // keeps time exactly with the frame clock.
+        double want = m_dt * (m_tree.mixer() ? m_tree.mixer()->sampleRate() : 48000) + m_audioCarry;
+        auto frames = static_cast<std::size_t>(std::floor(want));
+        m_audioCarry = want - static_cast<double>(frames);
+        m_pull(frames);
+    }
+    if (m_tree.quitRequested()) m_stopped = true;
+}
+
+namespace {
+std::vector<std::string> splitWords(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && !*end && !s.empty() && std::isfinite(out);
+}
+
+bool parseFinger(const std::vector<std::string>& w, std::size_t at, int& finger) {
+    finger = 0;
+    if (w.size() <= at) return true;
+    double f;
+    if (!parseNumber(w[at], f) || f < 0 || f != std::floor(f) || f > 9) return false;
+    finger = static_cast<int>(f);
+    return true;
+}
+
+Node* matchHere(Node* n, const std::vector<std::string>& segs, std::size_t i);
+
+// Candidates for segs[i] among n's children (or n's parent for "..").
+Node* matchChildren(Node* n, const std::vector<std::string>& segs, std::size_t i) {
+    if (i == segs.size()) return n;
+    if (segs[i] == "..") return n->parent() ? matchChildren(n->parent(), segs, i + 1) : nullptr;
+    if (segs[i] == ".") return matchChildren(n, segs, i + 1);
+    for (const auto& c : n->children())
+        if (Node* r = matchHere(c.get(), segs, i)) return r;
+    return nullptr;
+}
+
+// Whether n stands for segs[i] and the rest of the path matches below it;
+// `**` stands for zero or more elements. The first match in tree order wins.
+Node* matchHere(Node* n, const std::vector<std::string>& segs, std::size_t i) {
+    const std::string& s = segs[i];
+    if (s == "**") {
+        if (i + 1 == segs.size()) return n;
+        if (Node* r = matchHere(n, segs, i + 1)) return r;
+        for (const auto& c : n->children())
+            if (Node* r = matchHere(c.get(), segs, i)) return r;
+        return nullptr;
+    }
+    if (n->name() != s) return nullptr;
+    return matchChildren(n, segs, i + 1);
+}
+} // namespace
+
+Node* ScriptRunner::resolve(const std::string& path) const {
+    std::vector<std::string> segs;
+    std::size_t pos = 0;
+    while (pos <= path.size()) {
+        std::size_t slash = path.find('/', pos);
+        if (slash == std::string::npos) slash = path.size();
+        segs.push_back(path.substr(pos, slash - pos));
+        pos = slash + 1;
+    }
+    if (segs.empty() || segs[0].empty()) return nullptr;
+    for (const auto& seg : segs)
+        if (seg.empty()) return nullptr;
+    if (segs[0] == "@") {
+        Node* mounted = m_hooks.mountedScreen ? m_hooks.mountedScreen(m_tree) : nullptr;
+        return mounted ? matchChildren(mounted, segs, 1) : nullptr;
+    }
+    if (Node* a = m_tree.autoload(segs[0])) return matchChildren(a, segs, 1);
+    return m_tree.root() ? matchHere(m_tree.root(), segs, 0) : nullptr;
+}
+
+bool ScriptRunner::cmdGet(const std::string& arg, int line) {
+    // PATH:property or PATH.field; the separator sits in the last segment.
+    std::size_t lastSlash = arg.rfind('/');
+    std::size_t tailStart = lastSlash == std::string::npos ? 0 : lastSlash + 1;
+    std::size_t colon = arg.find(':', tailStart);
+    if (colon != std::string::npos) {
+        std::string path = arg.substr(0, colon), property = arg.substr(colon + 1);
+        Node* n = resolve(path);
+        if (!n) return fail(line, "no element matches '" + path + "'");
+        std::optional<Value> v = n->getProperty(property);
+        if (!v) {
+            if (auto* pic = dynamic_cast<Picture*>(n)) v = pic->materialParam(property);
+            if (!v && property == "stopped" && n->isA("Timer")) v = n->getProperty("stopped");
+        }
+        if (!v) return fail(line, "element '" + path + "' (" + n->kindName() + ") has no property '" + property + "'");
+        print(ojson{{"ev", "value"}, {"path", arg}, {"value", v->toJson()}});
+        return true;
+    }
+    std::size_t dot = arg.find('.', tailStart);
+    if (dot == std::string::npos) return fail(line, "get wants PATH.field or PATH:property");
+    std::string path = arg.substr(0, dot), field = arg.substr(dot + 1);
+    Node* n = resolve(path);
+    if (!n) return fail(line, "no element matches '" + path + "'");
+    const FieldDef* f = n->script() ? n->script()->scriptClass().findField(field) : nullptr;
+    if (!f) return fail(line, "element '" + path + "' has no field '" + field + "'");
+    Value v = f->get(*n->script());
+    nlohmann::json j = v.toJson();
+    if (f->enumTable && v.isInt()) {
+        auto name = f->enumTable->nameOf(static_cast<int>(v.asInt()));
+        if (!name.empty()) j = std::string(name);
+    }
+    print(ojson{{"ev", "value"}, {"path", arg}, {"value", j}});
+    return true;
+}
+
+bool ScriptRunner::cmdTree(const std::string& arg, int line) {
+    Node* start = arg.empty() ? m_tree.root() : resolve(arg);
+    if (!start) return fail(line, "no element matches '" + arg + "'");
+    std::function<void(Node*)> walk = [&](Node* n) {
+        ojson e{{"ev", "node"}, {"path", n->path()}, {"kind", n->kindName()}};
+        if (n->kind().spatial) {
+            e["visible"] = n->visible();
+            e["shown"] = n->isVisibleInTree();
+            e["position"] = Value(n->position()).toJson();
+            if (n->rotation() != 0) e["rotation"] = n->rotation();
+            if (n->opacity() != 1) e["opacity"] = n->opacity();
+            if (n->scale() != Vec2{1, 1}) e["scale"] = Value(n->scale()).toJson();
+        }
+        for (const char* p : {"picture", "text", "zoom", "pressed", "playing", "current_animation",
+                              "stream", "emitting", "stopped"})
+            if (auto v = n->getProperty(p)) e[p] = v->toJson();
+        print(e);
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(start);
+    return true;
+}
+
+bool ScriptRunner::runLine(const std::string& raw, int number) {
+    std::string line = raw;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    auto w = splitWords(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t lo, std::size_t hi) { return w.size() >= lo + 1 && w.size() <= hi + 1; };
+
+    if (cmd == "frames") {
+        double n;
+        if (!need(1, 1) || !parseNumber(w[1], n) || n < 0 || n != std::floor(n))
+            return fail(number, "frames wants a whole number");
+        for (long i = 0; i < static_cast<long>(n) && !m_stopped; ++i) step();
+        return !m_stopped;
+    }
+    if (cmd == "wait") {
+        double s;
+        if (!need(1, 1) || !parseNumber(w[1], s) || s < 0) return fail(number, "wait wants seconds");
+        auto frames = static_cast<long>(std::ceil(s / m_dt - 1e-9));
+        for (long i = 0; i < frames && !m_stopped; ++i) step();
+        return !m_stopped;
+    }
+    if (cmd == "press") {
+        int finger;
+        if (!need(1, 2) || !parseFinger(w, 2, finger)) return fail(number, "press wants PATH [FINGER]");
+        Node* n = resolve(w[1]);
+        if (!n) return fail(number, "no element matches '" + w[1] + "'");
+        double x, y, ww, hh;
+        if (!SceneTree::screenRect(*n, x, y, ww, hh))
+            return fail(number, "element '" + w[1] + "' has no area on the screen");
+        Vec2 c{x + ww / 2, y + hh / 2};
+        if (m_fingerPos.size() <= static_cast<std::size_t>(finger)) m_fingerPos.resize(finger + 1);
+        m_fingerPos[finger] = c;
+        m_tree.fingerDown(finger, c);
+        return true;
+    }
+    if (cmd == "touch" || cmd == "move" || cmd == "drag") {
+        double x, y;
+        int finger;
+        if (!need(2, 3) || !parseNumber(w[1], x) || !parseNumber(w[2], y) || !parseFinger(w, 3, finger))
+            return fail(number, cmd + " wants X Y [FINGER]");
+        if (m_fingerPos.size() <= static_cast<std::size_t>(finger)) m_fingerPos.resize(finger + 1);
+        Vec2 p = cmd == "drag" ? m_fingerPos[finger] + Vec2{x, y} : Vec2{x, y};
+        m_fingerPos[finger] = p;
+        if (cmd == "touch") m_tree.fingerDown(finger, p);
+        else m_tree.fingerMove(finger, p);
+        return true;
+    }
+    if (cmd == "release") {
+        int finger;
+        if (!need(0, 1) || !parseFinger(w, 1, finger)) return fail(number, "release wants [FINGER]");
+        m_tree.fingerUp(finger);
+        return true;
+    }
+    if (cmd == "back" && need(0, 0)) {
+        m_tree.backRequest();
+        return true;
+    }
+    if (cmd == "cancel" && need(0, 0)) {
+        m_tree.cancelKey();
+        return true;
+    }
+    if (cmd == "ads") {
+        if (!need(1, 1)) return fail(number, "ads wants consent-ok, consent-fail or close");
+        AdsPlugin* ads = m_tree.ads();
+        if (!ads) return fail(number, "no ads plug-in");
+        if (w[1] == "consent-ok") ads->deliverConsentOk();
+        else if (w[1] == "consent-fail") ads->deliverConsentFail();
+        else if (w[1] == "close") ads->closeInterstitial();
+        else return fail(number, "ads wants consent-ok, consent-fail or close");
+        return !m_stopped;
+    }
+    if (cmd == "get") {
+        if (!need(1, 1)) return fail(number, "get wants PATH.field or PATH:property");
+        return cmdGet(w[1], number);
+    }
+    if (cmd == "tree") {
+        if (!need(0, 1)) return fail(number, "tree wants [PATH]");
+        return cmdTree(w.size() > 1 ? w[1] : std::string(), number);
+    }
+    if (cmd == "shot") {
+        if (!need(1, 1)) return fail(number, "shot wants FILE.png");
+        if (!m_hooks.screenshot) return fail(number, "shot: this build has no renderer");
+        auto r = m_hooks.screenshot(m_tree, w[1]);
+        if (!r) return fail(number, "shot: " + r.error());
+        return true;
+    }
+    return fail(number, "unknown command '" + cmd + "' or wrong arguments");
+}
+
+int ScriptRunner::run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (!m_stopped && std::getline(script, line)) {
+        ++number;
+        if (!runLine(line, number)) break;
+    }
+    return m_exit;
+}
+
+// ----- the headless app ---------------------------------------------------------------
+
+namespace {
+class NullVibrator : public Vibrator {
+public:
+    void vibrate(int) override {}
+};
+} // namespace
+
+int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript) {
+    AssetStore assets(opts.assets ? AssetStore::withOverride(*opts.assets) : AssetStore::defaultRoots());
+    Mixer mixer(48000);
+    Random random;
+    if (opts.seed) random.seed(*opts.seed);
+    else random.seedFromClock();
+    auto ads = makeSimulatedAds(*adsModeFromName(opts.ads));
+    NullVibrator vibrator;
+
+    Services services;
+    services.assets = &assets;
+    services.mixer = &mixer;
+    services.random = &random;
+    services.ads = ads.get();
+    services.vibrator = &vibrator;
+    services.dataDir = resolveDataDir(opts.dataDir);
+
+    SceneTree tree(services);
+    double dt = opts.dt.value_or(1.0 / 60.0);
+    ScriptRunner runner(tree, std::cout, hooks, dt);
+
+    std::unique_ptr<WavWriter> wav;
+    if (opts.record) {
+        auto w = WavWriter::open(*opts.record, mixer.sampleRate());
+        if (!w) {
+            std::cerr << "vantor: " << w.error() << '\n';
+            return 1;
+        }
+        wav = std::move(*w);
+    }
+    std::vector<float> buf;
+    runner.setRecorder([&](std::size_t frames) {
+        buf.resize(frames * 2);
+        mixer.mix(buf.data(), frames);
+        if (wav) wav->write(buf.data(), frames);
+    });
+
+    if (hooks.install) hooks.install(tree);
+    std::string rootPath = rootPrefabPath(opts.root);
+    Result<std::unique_ptr<Node>> root = Error{""};
+    if (rootPath.ends_with(".json") && std::filesystem::exists(rootPath)) {
+        std::ifstream f(rootPath);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        root = PrefabLoader(assets).fromText(ss.str(), rootPath);
+    } else {
+        root = tree.instantiate(rootPath);
+    }
+    if (!root) {
+        runner.print(ojson{{"ev", "error"}, {"line", 0}, {"message", root.error()}});
+        return 2;
+    }
+    tree.setRoot(std::move(*root));
+
+    int code = 0;
+    if (opts.script && *opts.script == "-") {
+        code = runner.run(std::cin);
+    } else if (opts.script) {
+        std::ifstream f(*opts.script);
+        if (!f) {
+            runner.print(ojson{{"ev", "error"}, {"line", 0}, {"message", "cannot read script " + *opts.script}});
+            return 2;
+        }
+        code = runner.run(f);
+    } else {
+        std::istringstream demo(defaultScript);
+        code = runner.run(demo);
+    }
+    if (wav) wav->close();
+    return code;
+}
+
+} // namespace vantor

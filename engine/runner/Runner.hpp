@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Result.hpp"
+#include "engine/core/Value.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vantor {
+
+class SceneTree;
+class Node;
+
+/// The command line shared by the front ends.
+struct RunOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string root = "Main";
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
+    std::string ads = "present";
+    std::optional<std::uint64_t> seed;
+    std::optional<double> dt;
+    std::optional<std::string> script; // a file, or "-" for standard input
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::pair<int, int>> windowSize;
+
+    /// Parses argv; an error names the bad option.
+    static Result<RunOptions> parse(int argc, const char* const* argv);
+    static const char* usage();
+};
+
+/// The per-user data directory: --data-dir, else $XDG_DATA_HOME/vantor,
+/// else ~/.local/share/vantor.
+std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& given);
+
+/// Turns the prefab named by --root into a logical prefab path: a bare
+/// name is "Scene/<name>"; a path is used as it is.
+std::string rootPrefabPath(const std::string& root);
+
+/// What the app adds to a fresh tree: its autoloads, before the root is
+/// built, and where its mounted screen is (the runner's `@`).
+struct AppHooks {
+    std::function<void(SceneTree&)> install;
+    std::function<Node*(SceneTree&)> mountedScreen;
+    /// Draws the current frame to a PNG (where a renderer is built).
+    std::function<Result<void>(SceneTree&, const std::filesystem::path&)> screenshot;
+};
+
+/// Runs a headless script against a tree and prints one JSON object per
+/// line for every observable event.
+class ScriptRunner {
+public:
+    ScriptRunner(SceneTree& tree, std::ostream& out, AppHooks hooks, double dt);
+    ~ScriptRunner();
+
+    /// Runs the whole script. Returns the exit code: 0 at its end or when
+    /// the app quits, 2 after a bad line.
+    int run(std::istream& script);
+    /// Runs one line (1-based number for errors). Returns false to stop.
+    bool runLine(const std::string& line, int number);
+    /// Advances one frame (and the recording).
+    void step();
+    int exitCode() const { return m_exit; }
+    void setRecorder(std::function<void(std::size_t frames)> pull) { m_pull = std::move(pull); }
+
+    /// Resolves a runner PATH: from the root element, with `**` for any
+    /// depth and `@` for the mounted screen.
+    Node* resolve(const std::string& path) const;
+    /// Prints an event with the current frame and time.
+    void print(const nlohmann::ordered_json& event);
+
+private:
+    class Observer;
+    bool fail(int line, const std::string& message);
+    bool cmdGet(const std::string& arg, int line);
+    bool cmdTree(const std::string& arg, int line);
+
+    SceneTree& m_tree;
+    std::ostream& m_out;
+    AppHooks m_hooks;
+    double m_dt;
+    std::unique_ptr<Observer> m_observer;
+    std::function<void(std::size_t)> m_pull;
+    double m_audioCarry = 0.0;
+    std::vector<Vec2> m_fingerPos;
+    int m_exit = 0;
+    bool m_stopped = false;
+};
+
+} // namespace vantor
+
+namespace vantor {
+/// The whole headless app: services, the root from --root, the script
+/// (or `defaultScript` when none is given), optional --record. Returns the
+/// process exit code.
+int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript = {});
+} // namespace vantor

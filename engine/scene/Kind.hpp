@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Value.hpp"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantor {
+
+class Node;
+
+/// Outcome of writing a property or field by name.
+enum class SetStatus { Ok, Unknown, WrongType, ReadOnly };
+
+/// A property of an element kind, reachable by name from prefabs, animation
+/// tracks, tweeners and the runner's `get`.
+struct PropertyDef {
+    std::string name;
+    ValueType type;
+    std::function<Value(const Node&)> get;
+    std::function<void(Node&, const Value&)> set; // receives a value already coerced to `type`
+};
+
+/// An operation of an element kind (`play`, `stop`, `start`...), callable by
+/// animation call keys and connections.
+struct MethodDef {
+    std::string name;
+    std::vector<ValueType> params;
+    std::size_t required = 0; // trailing parameters past this one are optional
+    std::function<Value(Node&, std::span<const Value>)> call;
+};
+
+/// An event an element kind emits, with its argument count.
+struct SignalDef {
+    std::string name;
+    std::size_t args = 0;
+};
+
+/// Everything the engine knows about one element kind: its name, its base
+/// kind, properties, operations, events and how to make one.
+struct KindInfo {
+    std::string name;
+    const KindInfo* base = nullptr;
+    bool spatial = true; // has a transform and visibility
+    std::vector<PropertyDef> properties;
+    std::vector<MethodDef> methods;
+    std::vector<SignalDef> signals;
+    std::function<std::unique_ptr<Node>()> make;
+
+    const PropertyDef* findProperty(std::string_view n) const;
+    const MethodDef* findMethod(std::string_view n) const;
+    const SignalDef* findSignal(std::string_view n) const;
+    bool isA(std::string_view kindName) const;
+};
+
+/// The kinds that prefabs may name.
+class KindRegistry {
+public:
+    static KindRegistry& global();
+    void add(const KindInfo& info);
+    const KindInfo* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::vector<const KindInfo*> m_kinds;
+};
+
+/// Helpers for the per-kind tables: a property bound to a member through a
+/// getter/setter pair on the concrete kind.
+template <class T, class Get, class Set>
+PropertyDef prop(std::string name, ValueType type, Get get, Set set) {
+    return PropertyDef{std::move(name), type,
+                       [get](const Node& n) { return Value(get(static_cast<const T&>(n))); },
+                       [set](Node& n, const Value& v) { set(static_cast<T&>(n), v); }};
+}
+
+} // namespace vantor

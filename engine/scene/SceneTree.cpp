@@ -1,0 +1,324 @@
+#include "engine/scene/SceneTree.hpp"
+
+#include "engine/anim/AnimationPlayer.hpp"
+#include "engine/anim/Timer.hpp"
+#include "engine/anim/Tweener.hpp"
+#include "engine/audio/SoundPlayer.hpp"
+#include "engine/prefab/Prefab.hpp"
+#include "engine/scene/Button.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/Script.hpp"
+#include "engine/services/Ads.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantor {
+
+void registerEngineKinds() {
+    auto& reg = KindRegistry::global();
+    for (const KindInfo* k :
+         {&Node::kindInfo(), &Picture::kindInfo(), &Rect::kindInfo(), &Label::kindInfo(),
+          &Layer::kindInfo(), &Camera::kindInfo(), &Button::kindInfo(), &TouchButton::kindInfo(),
+          &ParticleEmitter::kindInfo(), &Timer::kindInfo(), &AnimationPlayer::kindInfo(),
+          &Tweener::kindInfo(), &SoundPlayer::kindInfo()})
+        reg.add(*k);
+}
+
+SceneTree::SceneTree(Services services) : m_services(std::move(services)) { registerEngineKinds(); }
+
+SceneTree::~SceneTree() {
+    if (m_root) {
+        m_root->exitTree();
+        m_root.reset();
+    }
+    for (auto& a : m_autoloads) a->exitTree();
+    m_autoloads.clear();
+}
+
+Node* SceneTree::addAutoload(std::unique_ptr<Node> n) {
+    Node* raw = n.get();
+    m_autoloads.push_back(std::move(n));
+    raw->enterTree(this);
+    raw->readyTree();
+    return raw;
+}
+
+Node* SceneTree::autoload(std::string_view name) const {
+    for (const auto& a : m_autoloads)
+        if (a->name() == name) return a.get();
+    return nullptr;
+}
+
+void SceneTree::setRoot(std::unique_ptr<Node> root) {
+    if (m_root) {
+        m_root->exitTree();
+        m_root.reset();
+    }
+    m_root = std::move(root);
+    if (!m_root) return;
+    m_root->enterTree(this);
+    m_root->readyTree();
+}
+
+// ----- the frame ---------------------------------------------------------------
+
+namespace {
+void collect(Node* n, std::vector<NodeRef>& advancing, std::vector<NodeRef>& scripted) {
+    if (n->advanceGroup() > 0) advancing.push_back(n->ref());
+    if (n->script()) scripted.push_back(n->ref());
+    for (const auto& c : n->children()) collect(c.get(), advancing, scripted);
+}
+
+bool live(Node* n) { return n && n->inTree() && !n->isQueuedForFree(); }
+} // namespace
+
+void SceneTree::frame(double dt) {
+    ++m_frame;
+    m_time += dt;
+
+    // 1. Input queued since the last frame.
+    std::vector<InputEvent> input;
+    input.swap(m_input);
+    for (const auto& e : input) handleInput(e);
+
+    // 2. Fixed-rate updates.
+    std::vector<NodeRef> advancing, scripted;
+    if (m_root) collect(m_root.get(), advancing, scripted);
+    m_fixedAccum += dt;
+    while (m_fixedAccum >= kFixedStep - 1e-9) {
+        m_fixedAccum -= kFixedStep;
+        for (const auto& r : scripted)
+            if (Node* n = r.get(); live(n) && n->script()) n->script()->physicsProcess(kFixedStep);
+    }
+
+    // 3. The ads plug-in's clock, then timers, animation players, tweeners,
+    //    sound players and particles, each kind in tree order.
+    if (m_services.ads) m_services.ads->update(dt);
+    advancing.clear();
+    scripted.clear();
+    if (m_root) collect(m_root.get(), advancing, scripted);
+    for (int group = 1; group <= 5; ++group)
+        for (const auto& r : advancing)
+            if (Node* n = r.get(); live(n) && n->advanceGroup() == group) n->advance(dt);
+
+    // 4. Per-frame updates.
+    for (const auto& r : scripted)
+        if (Node* n = r.get(); live(n) && n->script()) n->script()->process(dt);
+
+    // 5. Deferred frees.
+    std::vector<NodeRef> frees;
+    frees.swap(m_freeQueue);
+    for (const auto& r : frees) {
+        Node* n = r.get();
+        if (!n || !n->parent()) continue;
+        n->parent()->removeChild(n); // destroyed here
+    }
+}
+
+void SceneTree::queueFree(Node* n) { m_freeQueue.push_back(n->ref()); }
+
+void SceneTree::nodeLeaving(Node* n) {
+    if (m_camera.get() == n) m_camera = NodeRef();
+}
+
+// ----- input ---------------------------------------------------------------------
+
+void SceneTree::fingerDown(int finger, Vec2 screen) { m_input.push_back({InputEvent::Down, finger, screen}); }
+void SceneTree::fingerMove(int finger, Vec2 screen) { m_input.push_back({InputEvent::Move, finger, screen}); }
+void SceneTree::fingerUp(int finger) { m_input.push_back({InputEvent::Up, finger, {}}); }
+void SceneTree::backRequest() { m_input.push_back({InputEvent::Back, 0, {}}); }
+void SceneTree::cancelKey() { m_input.push_back({InputEvent::Cancel, 0, {}}); }
+
+bool SceneTree::isFingerDown(int finger) const {
+    auto it = m_fingers.find(finger);
+    return it != m_fingers.end() && it->second.down;
+}
+
+std::optional<Vec2> SceneTree::fingerPosition(int finger) const {
+    auto it = m_fingers.find(finger);
+    if (it == m_fingers.end()) return std::nullopt;
+    return it->second.pos;
+}
+
+void SceneTree::updatePointer() {
+    // The pointer follows the earliest finger still down; with none down it
+    // stays where the last one was lifted.
+    const Finger* best = nullptr;
+    for (const auto& [id, f] : m_fingers)
+        if (f.down && (!best || f.downOrder < best->downOrder)) best = &f;
+    if (best) m_pointer = best->pos;
+}
+
+void SceneTree::handleInput(const InputEvent& e) {
+    switch (e.type) {
+    case InputEvent::Down: {
+        Finger& f = m_fingers[e.finger];
+        if (f.down) return; // a finger cannot come down twice
+        f.down = true;
+        f.pos = e.pos;
+        f.downOrder = ++m_downCounter;
+        updatePointer();
+        if (Node* b = buttonAt(e.pos)) {
+            f.button = b->ref();
+            static_cast<TouchArea*>(b)->touchDown(e.finger);
+        }
+        break;
+    }
+    case InputEvent::Move: {
+        Finger& f = m_fingers[e.finger];
+        f.pos = e.pos;
+        if (f.down) updatePointer();
+        else if (m_fingers.size() == 1) m_pointer = e.pos; // a mouse hovering
+        break;
+    }
+    case InputEvent::Up: {
+        auto it = m_fingers.find(e.finger);
+        if (it == m_fingers.end() || !it->second.down) return;
+        NodeRef button = it->second.button;
+        it->second.down = false;
+        it->second.button = NodeRef();
+        m_pointer = it->second.pos;
+        updatePointer();
+        if (Node* b = button.get(); live(b)) static_cast<TouchArea*>(b)->touchUp(e.finger);
+        break;
+    }
+    case InputEvent::Back:
+        if (m_root && m_root->script()) m_root->script()->backRequest();
+        break;
+    case InputEvent::Cancel:
+        if (m_root && m_root->script()) m_root->script()->cancelKey();
+        break;
+    }
+}
+
+// ----- camera and drawing ------------------------------------------------------------
+
+Camera* SceneTree::currentCamera() const { return static_cast<Camera*>(m_camera.get()); }
+
+void SceneTree::setCurrentCamera(Camera* cam) {
+    Camera* old = currentCamera();
+    if (old == cam) return;
+    m_camera = cam ? cam->ref() : NodeRef();
+    if (old && cam) old->setCurrent(false);
+}
+
+Transform2D SceneTree::viewTransform() const {
+    Camera* cam = currentCamera();
+    if (!cam) return {};
+    // The camera's own position is the world point at the screen's centre.
+    Vec2 center = cam->canvasTransform().origin();
+    Vec2 z = cam->zoom();
+    Transform2D t;
+    t.a = z.x != 0 ? 1.0 / z.x : 0;
+    t.d = z.y != 0 ? 1.0 / z.y : 0;
+    t.tx = kDesignSize.x / 2 - center.x * t.a;
+    t.ty = kDesignSize.y / 2 - center.y * t.d;
+    return t;
+}
+
+namespace {
+void gather(const Node* n, int layer, const Transform2D& view, std::vector<DrawItem>& out) {
+    const KindInfo& k = n->kind();
+    if (k.spatial && !n->visible()) return;
+    int myLayer = layer;
+    if (k.isA("Layer")) myLayer = static_cast<const Layer*>(n)->layer();
+    if (k.spatial) {
+        bool inLayer = myLayer != 0 || k.isA("Layer") || n->enclosingLayer();
+        Transform2D canvas = n->canvasTransform();
+        out.push_back({n, inLayer ? canvas : view * canvas, n->effectiveOpacity(), myLayer});
+    }
+    for (const auto& c : n->children()) gather(c.get(), myLayer, view, out);
+}
+} // namespace
+
+std::vector<DrawItem> SceneTree::drawList() const {
+    std::vector<DrawItem> out;
+    if (!m_root) return out;
+    gather(m_root.get(), 0, viewTransform(), out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; });
+    return out;
+}
+
+Node* SceneTree::buttonAt(Vec2 screen) const {
+    auto items = drawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const Node* n = it->node;
+        if (!n->kind().isA("TouchArea")) continue;
+        auto* area = static_cast<const TouchArea*>(n);
+        if (!area->acceptsTouch()) continue;
+        double x, y, w, h;
+        if (!area->localRect(x, y, w, h)) continue;
+        Vec2 local = it->screen.inverse().apply(screen);
+        if (local.x >= x && local.x < x + w && local.y >= y && local.y < y + h)
+            return const_cast<Node*>(n);
+    }
+    return nullptr;
+}
+
+bool SceneTree::screenRect(const Node& n, double& x, double& y, double& w, double& h) {
+    double lx, ly, lw, lh;
+    if (n.localRect(lx, ly, lw, lh)) {
+        Transform2D t = n.screenTransform();
+        Vec2 corners[4] = {t.apply({lx, ly}), t.apply({lx + lw, ly}), t.apply({lx, ly + lh}),
+                           t.apply({lx + lw, ly + lh})};
+        double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const auto& c : corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        x = x0;
+        y = y0;
+        w = x1 - x0;
+        h = y1 - y0;
+        return true;
+    }
+    bool any = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const auto& c : n.children()) {
+        double cx, cy, cw, ch;
+        if (!screenRect(*c, cx, cy, cw, ch)) continue;
+        if (!any) {
+            x0 = cx;
+            y0 = cy;
+            x1 = cx + cw;
+            y1 = cy + ch;
+            any = true;
+        } else {
+            x0 = std::min(x0, cx);
+            y0 = std::min(y0, cy);
+            x1 = std::max(x1, cx + cw);
+            y1 = std::max(y1, cy + ch);
+        }
+    }
+    if (!any) return false;
+    x = x0;
+    y = y0;
+    w = x1 - x0;
+    h = y1 - y0;
+    return true;
+}
+
+// ----- services -------------------------------------------------------------------
+
+void SceneTree::vibrate(int milliseconds) {
+    if (m_observer) m_observer->vibrated(milliseconds);
+    if (m_services.vibrator) m_services.vibrator->vibrate(milliseconds);
+}
+
+void SceneTree::quit() {
+    if (m_quit) return;
+    m_quit = true;
+    if (m_observer) m_observer->quit();
+}
+
+Result<std::unique_ptr<Node>> SceneTree::instantiate(std::string_view prefabPath) {
+    if (!m_services.assets) return Error{std::string(prefabPath) + ": no asset store"};
+    return PrefabLoader(*m_services.assets).instantiate(prefabPath);
+}
+
+} // namespace vantor
