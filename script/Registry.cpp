@@ -6,9 +6,9 @@
 
 namespace vantor::app {
 
-// Each controller file defines its own binder; they are listed here so the
-// registry is filled before any prefab is read.
-void registerAppScripts() {}
+// Every controller registers itself (VANTOR_REGISTER_SCRIPT in its own
+// file); this only makes sure the registry exists before a prefab is read.
+void registerAppScripts() { (void)ScriptRegistry::global(); }
 
 namespace {
 Node* firstNamed(Node* n, std::string_view name) {

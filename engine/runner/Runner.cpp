@@ -407,76 +407,85 @@ public:
 };
 } // namespace
 
-int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript) {
-    AssetStore assets(opts.assets ? AssetStore::withOverride(*opts.assets) : AssetStore::defaultRoots());
-    Mixer mixer(48000);
+struct HeadlessApp::Parts {
+    explicit Parts(const RunOptions& o)
+        : assets(o.assets ? AssetStore::withOverride(*o.assets) : AssetStore::defaultRoots()),
+          mixer(48000), ads(makeSimulatedAds(adsModeFromName(o.ads).value_or(AdsMode::Present))) {}
+    AssetStore assets;
+    Mixer mixer;
     Random random;
-    if (opts.seed) random.seed(*opts.seed);
-    else random.seedFromClock();
-    auto ads = makeSimulatedAds(*adsModeFromName(opts.ads));
+    std::unique_ptr<AdsPlugin> ads;
     NullVibrator vibrator;
+};
 
+HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks)
+    : m_opts(opts), m_parts(std::make_unique<Parts>(opts)) {
+    if (opts.seed) m_parts->random.seed(*opts.seed);
+    else m_parts->random.seedFromClock();
     Services services;
-    services.assets = &assets;
-    services.mixer = &mixer;
-    services.random = &random;
-    services.ads = ads.get();
-    services.vibrator = &vibrator;
+    services.assets = &m_parts->assets;
+    services.mixer = &m_parts->mixer;
+    services.random = &m_parts->random;
+    services.ads = m_parts->ads.get();
+    services.vibrator = &m_parts->vibrator;
     services.dataDir = resolveDataDir(opts.dataDir);
-
-    SceneTree tree(services);
-    double dt = opts.dt.value_or(1.0 / 60.0);
-    ScriptRunner runner(tree, std::cout, hooks, dt);
-
-    std::unique_ptr<WavWriter> wav;
-    if (opts.record) {
-        auto w = WavWriter::open(*opts.record, mixer.sampleRate());
-        if (!w) {
-            std::cerr << "vantor: " << w.error() << '\n';
-            return 1;
-        }
-        wav = std::move(*w);
-    }
-    std::vector<float> buf;
-    runner.setRecorder([&](std::size_t frames) {
-        buf.resize(frames * 2);
-        mixer.mix(buf.data(), frames);
-        if (wav) wav->write(buf.data(), frames);
+    m_tree = std::make_unique<SceneTree>(services);
+    m_hooks = std::move(hooks);
+    m_runner = std::make_unique<ScriptRunner>(*m_tree, out, m_hooks, opts.dt.value_or(1.0 / 60.0));
+    m_runner->setRecorder([this](std::size_t frames) {
+        m_buffer.resize(frames * 2);
+        m_parts->mixer.mix(m_buffer.data(), frames);
+        if (m_wav) m_wav->write(m_buffer.data(), frames);
     });
+}
 
-    if (hooks.install) hooks.install(tree);
-    std::string rootPath = rootPrefabPath(opts.root);
+HeadlessApp::~HeadlessApp() {
+    m_runner.reset();
+    m_tree.reset();
+    if (m_wav) m_wav->close();
+}
+
+Result<void> HeadlessApp::boot() {
+    if (m_opts.record) {
+        auto w = WavWriter::open(*m_opts.record, m_parts->mixer.sampleRate());
+        if (!w) return Error{w.error()};
+        m_wav = std::move(*w);
+    }
+    if (m_hooks.install) m_hooks.install(*m_tree);
+    std::string rootPath = rootPrefabPath(m_opts.root);
     Result<std::unique_ptr<Node>> root = Error{""};
     if (rootPath.ends_with(".json") && std::filesystem::exists(rootPath)) {
         std::ifstream f(rootPath);
         std::stringstream ss;
         ss << f.rdbuf();
-        root = PrefabLoader(assets).fromText(ss.str(), rootPath);
+        root = PrefabLoader(m_parts->assets).fromText(ss.str(), rootPath);
     } else {
-        root = tree.instantiate(rootPath);
+        root = m_tree->instantiate(rootPath);
     }
-    if (!root) {
-        runner.print(ojson{{"ev", "error"}, {"line", 0}, {"message", root.error()}});
+    if (!root) return Error{root.error()};
+    m_tree->setRoot(std::move(*root));
+    return {};
+}
+
+int HeadlessApp::runScript(std::istream& in) { return m_runner->run(in); }
+
+int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript) {
+    HeadlessApp app(opts, std::cout, hooks);
+    if (auto r = app.boot(); !r) {
+        app.runner().print(ojson{{"ev", "error"}, {"line", 0}, {"message", r.error()}});
         return 2;
     }
-    tree.setRoot(std::move(*root));
-
-    int code = 0;
-    if (opts.script && *opts.script == "-") {
-        code = runner.run(std::cin);
-    } else if (opts.script) {
+    if (opts.script && *opts.script == "-") return app.runScript(std::cin);
+    if (opts.script) {
         std::ifstream f(*opts.script);
         if (!f) {
-            runner.print(ojson{{"ev", "error"}, {"line", 0}, {"message", "cannot read script " + *opts.script}});
+            app.runner().print(ojson{{"ev", "error"}, {"line", 0}, {"message", "cannot read script " + *opts.script}});
             return 2;
         }
-        code = runner.run(f);
-    } else {
-        std::istringstream demo(defaultScript);
-        code = runner.run(demo);
+        return app.runScript(f);
     }
-    if (wav) wav->close();
-    return code;
+    std::istringstream demo(defaultScript);
+    return app.runScript(demo);
 }
 
 } // namespace vantor

@@ -100,6 +100,32 @@ private:
 } // namespace vantor
 
 namespace vantor {
+
+class WavWriter;
+
+/// The app without a window: its services, its tree and a script runner
+/// printing to `out`. Tests build one in-process.
+class HeadlessApp {
+public:
+    HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks);
+    ~HeadlessApp();
+    /// Installs the app's autoloads and builds the root from --root.
+    Result<void> boot();
+    int runScript(std::istream& in);
+    SceneTree& tree() { return *m_tree; }
+    ScriptRunner& runner() { return *m_runner; }
+
+private:
+    struct Parts;
+    RunOptions m_opts;
+    std::unique_ptr<Parts> m_parts;
+    AppHooks m_hooks;
+    std::unique_ptr<SceneTree> m_tree;
+    std::unique_ptr<ScriptRunner> m_runner;
+    std::unique_ptr<WavWriter> m_wav;
+    std::vector<float> m_buffer;
+};
+
 /// The whole headless app: services, the root from --root, the script
 /// (or `defaultScript` when none is given), optional --record. Returns the
 /// process exit code.

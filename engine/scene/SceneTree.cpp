@@ -5,6 +5,7 @@
 #include "engine/anim/Tweener.hpp"
 #include "engine/audio/SoundPlayer.hpp"
 #include "engine/prefab/Prefab.hpp"
+#include "engine/scene/AdsCarrier.hpp"
 #include "engine/scene/Button.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Picture.hpp"
@@ -22,7 +23,7 @@ void registerEngineKinds() {
          {&Node::kindInfo(), &Picture::kindInfo(), &Rect::kindInfo(), &Label::kindInfo(),
           &Layer::kindInfo(), &Camera::kindInfo(), &Button::kindInfo(), &TouchButton::kindInfo(),
           &ParticleEmitter::kindInfo(), &Timer::kindInfo(), &AnimationPlayer::kindInfo(),
-          &Tweener::kindInfo(), &SoundPlayer::kindInfo()})
+          &Tweener::kindInfo(), &SoundPlayer::kindInfo(), &AdsCarrier::kindInfo()})
         reg.add(*k);
 }
 

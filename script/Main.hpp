@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Script.hpp"
+#include "script/Types.hpp"
+
+#include <string>
+
+namespace app {
+
+/// The shell: the root of the app for the whole run. Runs every change of
+/// screen behind the transition, the music fader, back navigation and the
+/// advertising steps.
+class Main : public ::vantor::Script {
+public:
+    // Fields; the two screen codes report their changes to the runner.
+    int current_scene = static_cast<int>(scene::MAIN_MENU);
+    int next_scene = -1;
+    int current_vantor = static_cast<int>(vantor::Orvane);
+    std::string select_vantor;
+    int Kordan_armor = static_cast<int>(Kordan_type::Kordan);
+
+    void set_current_scene(int s);
+    void set_next_scene(int s);
+
+    void ready() override;
+    void backRequest() override { _on_Back_button_down(); }
+    void cancelKey() override { _on_Back_button_down(); }
+
+    void _on_Transisi_animation_started(std::string anim_name);
+    void _on_Transisi_animation_finished(std::string anim_name);
+    void _on_Back_button_down();
+    void _on_Reset_Consent_button_down();
+    // Reports of the advertising element.
+    void _on_Ads_consent_info_updated();
+    void _on_Ads_consent_info_update_failed(int error_code, std::string error_message);
+    void _on_Ads_interstitial_closed();
+
+private:
+    struct Impl;
+    bool m_waitingForInterstitial = false;
+};
+
+} // namespace app
