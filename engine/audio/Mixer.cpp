@@ -12,7 +12,10 @@ constexpr double kSilenceDb = -80.0;
 constexpr double kMaxDb = 40.0;
 constexpr double kVolumeRampSeconds = 0.010;
 constexpr double kStopFadeSeconds = 0.005;
-constexpr double kLimiterReleaseSeconds = 0.050;
+constexpr double kLimiterHoldSeconds = 0.025;
+// While the limited sum keeps coming this close to full scale, the gain is held.
+constexpr float kLimiterHoldLevel = 0.9f;
+constexpr double kLimiterReleaseSeconds = 0.100;
 
 int validRate(int rate) {
     return rate > 0 ? rate : 48000;
@@ -32,6 +35,7 @@ float Mixer::dbToGain(double volumeDb) {
 Mixer::Mixer(int sampleRate)
     : m_rate(validRate(sampleRate)), m_rampFrames(framesFor(m_rate, kVolumeRampSeconds)),
       m_fadeFrames(framesFor(m_rate, kStopFadeSeconds)),
+      m_holdFrames(framesFor(m_rate, kLimiterHoldSeconds)),
       m_release(float(1.0 - std::exp(-1.0 / (kLimiterReleaseSeconds * m_rate)))) {
     m_voices.reserve(128);
     m_retired.reserve(128);
@@ -172,25 +176,34 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
 }
 
 void Mixer::limit(float* out, std::size_t frames) {
-    // Instant attack: a frame that would go past full scale is scaled down to
-    // it, and that gain is then released back towards 1 over ~50 ms, so a
-    // burst of loud voices is turned down as a whole rather than clipped wave
-    // by wave. Output that stays within ±1 while the gain is 1 is untouched.
+    // Instant attack: a frame that would go past full scale sets the gain that
+    // brings it to full scale. The gain is held while the turned-down sum keeps
+    // coming near full scale, and for a while after (longer than one cycle of a
+    // low tone, so a steady loud sum is turned down as a whole instead of wave
+    // by wave), then released back towards 1. Output that stays within ±1 while
+    // the gain is 1 is untouched.
     float g = m_limiterGain;
+    std::size_t hold = m_limiterHold;
     for (std::size_t i = 0; i < frames; ++i) {
         float l = out[2 * i], r = out[2 * i + 1];
         if (l != l) l = 0.0f;
         if (r != r) r = 0.0f;
-        if (g < 1.0f) {
-            g += (1.0f - g) * m_release;
-            if (g > 0.999999f) g = 1.0f;
-        }
         const float peak = std::max(std::abs(l), std::abs(r));
         if (peak * g > 1.0f) g = 1.0f / peak;
+        if (g < 1.0f && peak * g > kLimiterHoldLevel) {
+            hold = m_holdFrames;
+        } else if (hold > 0) {
+            --hold;
+        } else if (g < 1.0f) {
+            g += (1.0f - g) * m_release;
+            if (g > 0.9999f) g = 1.0f;
+            if (peak * g > 1.0f) g = 1.0f / peak;
+        }
         out[2 * i] = std::clamp(l * g, -1.0f, 1.0f);
         out[2 * i + 1] = std::clamp(r * g, -1.0f, 1.0f);
     }
     m_limiterGain = g;
+    m_limiterHold = hold;
 }
 
 void Mixer::mix(float* out, std::size_t frames) {

@@ -15,8 +15,8 @@ namespace vantor {
 ///
 /// A stopped voice fades out over a few milliseconds so it does not click, but it counts as
 /// ended from the moment stop() returns. The sum of all voices goes through a limiter (instant
-/// attack, smooth release), so output never exceeds ±1 while anything that stays within ±1
-/// passes unchanged.
+/// attack, a short hold, smooth release), so output never exceeds ±1 while anything that stays
+/// within ±1 passes unchanged.
 class Mixer {
   public:
     using VoiceId = std::uint64_t; // 0 is never a valid id
@@ -75,6 +75,7 @@ class Mixer {
     const int m_rate;
     const std::size_t m_rampFrames; // ~10 ms
     const std::size_t m_fadeFrames; // ~5 ms
+    const std::size_t m_holdFrames; // limiter hold, ~25 ms
     const float m_release;          // limiter gain recovery per frame
 
     mutable std::mutex m_mutex;
@@ -82,6 +83,7 @@ class Mixer {
     std::vector<std::shared_ptr<const SoundBuffer>> m_retired;
     VoiceId m_nextId = 1;
     float m_limiterGain = 1.0f;
+    std::size_t m_limiterHold = 0;
 };
 
 } // namespace vantor
