@@ -192,12 +192,15 @@ public:
     }
 
     /// A field given by accessors (for fields that may be none, or whose
-    /// change must be noticed).
+    /// change must be noticed). `enumTable` names the members of an
+    /// enumeration field, so that it reads and is given by member name.
     ScriptBinder& field(std::string name, ValueType type, std::function<Value(const T&)> get,
-                        std::function<void(T&, const Value&)> set) {
+                        std::function<void(T&, const Value&)> set,
+                        const EnumTable* enumTable = nullptr) {
         FieldDef f;
         f.name = std::move(name);
         f.type = type;
+        f.enumTable = enumTable;
         f.get = [get](const Script& s) { return get(static_cast<const T&>(s)); };
         f.set = [set](Script& s, const Value& v) { set(static_cast<T&>(s), v); };
         m_class->addField(std::move(f));
