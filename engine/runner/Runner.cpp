@@ -418,7 +418,7 @@ struct HeadlessApp::Parts {
     NullVibrator vibrator;
 };
 
-HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks)
+HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks, Vibrator* vibrator)
     : m_opts(opts), m_parts(std::make_unique<Parts>(opts)) {
     if (opts.seed) m_parts->random.seed(*opts.seed);
     else m_parts->random.seedFromClock();
@@ -427,7 +427,7 @@ HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hoo
     services.mixer = &m_parts->mixer;
     services.random = &m_parts->random;
     services.ads = m_parts->ads.get();
-    services.vibrator = &m_parts->vibrator;
+    services.vibrator = vibrator ? vibrator : &m_parts->vibrator;
     services.dataDir = resolveDataDir(opts.dataDir);
     m_tree = std::make_unique<SceneTree>(services);
     m_hooks = std::move(hooks);

@@ -102,12 +102,15 @@ private:
 namespace vantor {
 
 class WavWriter;
+class Vibrator;
 
 /// The app without a window: its services, its tree and a script runner
 /// printing to `out`. Tests build one in-process.
 class HeadlessApp {
 public:
-    HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks);
+    /// `vibrator`, when given, is the front end's own (the desktop one shakes
+    /// the screen); otherwise vibration is only reported.
+    HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks, Vibrator* vibrator = nullptr);
     ~HeadlessApp();
     /// Installs the app's autoloads and builds the root from --root.
     Result<void> boot();
