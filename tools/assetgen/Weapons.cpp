@@ -1,0 +1,316 @@
+// Weapons, all lying horizontally with the business end to the right.
+
+#include "Draw.hpp"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace assetgen {
+
+namespace {
+
+const Rgb kSteel{0.74, 0.77, 0.82};
+const Rgb kGrip{0.16, 0.16, 0.2};
+const Rgb kBrass{0.85, 0.66, 0.25};
+
+// A 100 x 40 design grid (u to the right, v down from the centre line), fitted into the box.
+struct WGrid {
+    double x0, cy, k;
+    bool flip;
+    double x(double u) const { return flip ? x0 + (100 - u) * k : x0 + u * k; }
+    double y(double v) const { return cy + v * k; }
+};
+
+struct Part {
+    std::function<void(cairo_t*)> path;
+    Rgb color;
+    bool edge = false; ///< a cutting edge or muzzle that glows
+};
+
+void poly(cairo_t* cr, const WGrid& g, std::initializer_list<std::pair<double, double>> pts) {
+    cairo_new_sub_path(cr);
+    for (auto [u, v] : pts)
+        cairo_line_to(cr, g.x(u), g.y(v));
+    cairo_close_path(cr);
+}
+
+void rect(cairo_t* cr, const WGrid& g, double u0, double v0, double u1, double v1, double r) {
+    const double xa = std::min(g.x(u0), g.x(u1));
+    roundedRect(cr, xa, g.y(v0), std::abs(g.x(u1) - g.x(u0)), g.y(v1) - g.y(v0), r * g.k);
+}
+
+void circ(cairo_t* cr, const WGrid& g, double u, double v, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, g.x(u), g.y(v), r * g.k, 0, 2 * M_PI);
+}
+
+void hiltParts(std::vector<Part>& parts, const WGrid& g, const Palette& pal, double guardAt) {
+    parts.push_back(
+        {[=](cairo_t* cr) { rect(cr, g, guardAt - 17, -3, guardAt - 1, 3, 1.5); }, kGrip});
+    for (int i = 1; i < 4; ++i) {
+        const double u = guardAt - 17 + i * 4;
+        parts.push_back(
+            {[=](cairo_t* cr) { rect(cr, g, u - 0.6, -3.4, u + 0.6, 3.4, 0.5); }, pal.trim});
+    }
+    parts.push_back({[=](cairo_t* cr) { circ(cr, g, guardAt - 19, 0, 4); }, pal.trim});
+    parts.push_back({[=](cairo_t* cr) { circ(cr, g, guardAt - 19, 0, 1.8); }, pal.glow, true});
+    parts.push_back({[=](cairo_t* cr) {
+                         poly(cr, g,
+                              {{guardAt - 1, -11},
+                               {guardAt + 4, -8},
+                               {guardAt + 4, 8},
+                               {guardAt - 1, 11},
+                               {guardAt - 3, 0}});
+                     },
+                     pal.trim});
+}
+
+std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::string& shape) {
+    std::vector<Part> p;
+    const Rgb blade = mix(kSteel, pal.main, 0.35);
+    if (shape == "sword") {
+        hiltParts(p, g, pal, 28);
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{31, -6}, {86, -6}, {98, 0}, {86, 6}, {31, 6}});
+                     },
+                     blade});
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{34, -1.2}, {84, -1.2}, {92, 0}, {84, 1.2}, {34, 1.2}});
+                     },
+                     pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { poly(cr, g, {{32, -6}, {44, -6}, {40, -10}}); }, pal.main});
+    } else if (shape == "hilt") {
+        hiltParts(p, g, pal, 60);
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{63, -6}, {80, -6}, {80, 6}, {63, 6}});
+                     },
+                     blade});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 26, -7, 34, 7, 2); }, pal.main});
+    } else if (shape == "dual") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 40, -3.5, 60, 3.5, 1.5); }, kGrip});
+        for (int side : {-1, 1}) {
+            const double base = 50 + side * 10;
+            p.push_back({[=](cairo_t* cr) {
+                             poly(cr, g,
+                                  {{base, -5},
+                                   {base + side * 34, -5},
+                                   {base + side * 44, 0},
+                                   {base + side * 34, 5},
+                                   {base, 5}});
+                         },
+                         blade});
+            p.push_back({[=](cairo_t* cr) {
+                             poly(cr, g,
+                                  {{base + side * 2, -1},
+                                   {base + side * 34, -1},
+                                   {base + side * 40, 0},
+                                   {base + side * 34, 1},
+                                   {base + side * 2, 1}});
+                         },
+                         pal.glow, true});
+            p.push_back({[=](cairo_t* cr) {
+                             poly(cr, g,
+                                  {{base - side * 1, -10},
+                                   {base + side * 3, -7},
+                                   {base + side * 3, 7},
+                                   {base - side * 1, 10}});
+                         },
+                         pal.trim});
+        }
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 50, 0, 3); }, pal.glow, true});
+    } else if (shape == "halberd") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 2, -2, 88, 2, 1); }, kGrip});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 20, -2.8, 30, 2.8, 1); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 2, -2.8, 6, 2.8, 1); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, g.x(68), g.y(-2));
+                         cairo_curve_to(cr, g.x(64), g.y(-12), g.x(70), g.y(-19), g.x(82),
+                                        g.y(-19));
+                         cairo_curve_to(cr, g.x(78), g.y(-12), g.x(80), g.y(-6), g.x(86), g.y(-2));
+                         cairo_close_path(cr);
+                     },
+                     blade});
+        p.push_back({[=](cairo_t* cr) { poly(cr, g, {{72, 2}, {84, 2}, {78, 12}}); }, blade});
+        p.push_back({[=](cairo_t* cr) { poly(cr, g, {{86, -3.5}, {99, 0}, {86, 3.5}}); }, blade});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 66, -4, 88, 4, 1.5); }, pal.main});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 77, 0, 2.2); }, pal.glow, true});
+    } else if (shape == "horn") {
+        p.push_back({[=](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, g.x(8), g.y(14));
+                         cairo_curve_to(cr, g.x(30), g.y(10), g.x(70), g.y(-4), g.x(95), g.y(-18));
+                         cairo_curve_to(cr, g.x(78), g.y(2), g.x(50), g.y(14), g.x(22), g.y(19));
+                         cairo_close_path(cr);
+                     },
+                     pal.trim});
+        p.push_back({[=](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, g.x(20), g.y(14.5));
+                         cairo_curve_to(cr, g.x(45), g.y(9), g.x(70), g.y(0), g.x(86), g.y(-10));
+                         cairo_curve_to(cr, g.x(70), g.y(3), g.x(45), g.y(12), g.x(24), g.y(17));
+                         cairo_close_path(cr);
+                     },
+                     pal.glow, true});
+    } else if (shape == "pistol") {
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{22, -2}, {40, -2}, {34, 17}, {18, 17}});
+                     },
+                     kGrip});
+        p.push_back({[=](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_arc(cr, g.x(44), g.y(1), 7 * g.k, 0, M_PI);
+                         cairo_arc_negative(cr, g.x(44), g.y(1), 4.8 * g.k, M_PI, 0);
+                         cairo_close_path(cr);
+                     },
+                     kGrip});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 16, -12, 78, 2, 3); }, pal.main});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 74, -10, 94, -3, 1.5); }, kSteel});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 24, -9, 70, -5, 1.5); }, pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 20, -15, 30, -12, 1); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 23, 4, 32, 14, 1); }, pal.trim});
+    } else if (shape == "gatling") {
+        for (double v : {-8.0, 0.0, 8.0})
+            p.push_back({[=](cairo_t* cr) { rect(cr, g, 40, v - 3, 95, v + 3, 2); }, kSteel});
+        for (double u : {58.0, 88.0})
+            p.push_back({[=](cairo_t* cr) { rect(cr, g, u, -13, u + 4, 13, 1.5); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 6, -15, 44, 13, 4); }, pal.main});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 14, 13, 34, 19, 2); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 14, -19, 30, -15, 1.5); }, kGrip});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 25, -1, 5); }, pal.glow, true});
+    } else if (shape == "claw") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 4, -12, 40, 12, 5); }, pal.main});
+        for (double v : {-9.0, 0.0, 9.0}) {
+            p.push_back({[=](cairo_t* cr) {
+                             cairo_new_sub_path(cr);
+                             cairo_move_to(cr, g.x(36), g.y(v - 3));
+                             cairo_curve_to(cr, g.x(60), g.y(v - 7), g.x(84), g.y(v - 6), g.x(98),
+                                            g.y(v + 2));
+                             cairo_curve_to(cr, g.x(80), g.y(v - 1), g.x(60), g.y(v), g.x(36),
+                                            g.y(v + 3));
+                             cairo_close_path(cr);
+                         },
+                         mix(kSteel, pal.glow, 0.3), true});
+        }
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 30, -14, 40, 14, 2); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 16, 0, 4); }, pal.glow, true});
+    } else if (shape == "launcher") {
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{34, 6}, {44, 6}, {40, 18}, {30, 18}});
+                     },
+                     kGrip});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 6, -10, 90, 8, 4); }, pal.main});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 86, -12, 96, 10, 2); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 30, -16, 56, -10, 2); }, kGrip});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 52, -13, 2); }, pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 60, -4, 84, 2, 1.5); }, pal.glow, true});
+    } else if (shape == "whip") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 2, -4, 20, 4, 2); }, kGrip});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 20, 0, 5); }, pal.trim});
+        for (int i = 0; i < 16; ++i) {
+            const double u = 25 + i * 4.6, v = std::sin(i * 0.7) * 9 * (i / 16.0 + 0.3);
+            p.push_back({[=](cairo_t* cr) { circ(cr, g, u, v, 3.2 - i * 0.1); },
+                         i % 2 ? pal.main : pal.glow, i % 2 == 0});
+        }
+    } else if (shape == "blade") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 4, -6, 26, 6, 3); }, pal.main});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 22, 0, 5); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, g.x(24), g.y(-5));
+                         cairo_line_to(cr, g.x(92), g.y(-5));
+                         cairo_line_to(cr, g.x(99), g.y(3));
+                         for (int i = 0; i < 8; ++i) {
+                             cairo_line_to(cr, g.x(90 - i * 8), g.y(5));
+                             cairo_line_to(cr, g.x(86 - i * 8), g.y(7));
+                         }
+                         cairo_line_to(cr, g.x(24), g.y(5));
+                         cairo_close_path(cr);
+                     },
+                     blade});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 30, -2.5, 88, -0.5, 1); }, pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 22, 0, 2); }, pal.glow, true});
+    } else if (shape == "pod") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 8, -16, 70, 16, 4); }, pal.main});
+        for (double v : {-8.0, 8.0}) {
+            p.push_back({[=](cairo_t* cr) { rect(cr, g, 55, v - 5, 86, v + 5, 5); }, kSteel});
+            p.push_back({[=](cairo_t* cr) {
+                             poly(cr, g, {{84, v - 5}, {96, v}, {84, v + 5}});
+                         },
+                         pal.trim});
+            p.push_back({[=](cairo_t* cr) { circ(cr, g, 62, v, 2.4); }, pal.glow, true});
+        }
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 14, -12, 44, -6, 2); }, pal.trim});
+    } else if (shape == "stick") {
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 4, -4, 34, 4, 2); }, kGrip});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 30, -3, 90, 3, 1.5); }, kSteel});
+        for (double u : {44.0, 56.0, 68.0, 80.0})
+            p.push_back({[=](cairo_t* cr) { rect(cr, g, u, -5, u + 4, 5, 1.5); }, pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 92, 0, 5); }, pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 28, -7, 34, 7, 2); }, pal.trim});
+    } else { // casing: a spent shell, brass with a rim
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 20, -12, 76, 12, 3); }, kBrass});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 16, -14, 24, 14, 2); }, darker(kBrass, 0.2)});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 26, -8, 74, -5, 1); }, lighter(kBrass, 0.5)});
+    }
+    return p;
+}
+
+} // namespace
+
+void paintWeapon(cairo_t* cr, Rect b, const Palette& pal, const std::string& shape,
+                 const std::string& style, bool flip) {
+    const double k = std::min(b.w / 100.0, b.h / 40.0);
+    const WGrid g{b.cx() - 50 * k, b.cy(), k, flip};
+    const auto parts = weaponParts(g, pal, shape);
+    const double line = std::max(1.5, k * 0.9);
+
+    if (style == "mask" || style == "glow") {
+        for (const auto& p : parts)
+            p.path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        if (style == "mask") {
+            // A plain white silhouette: the screens use it to reveal or tint the weapon.
+            setColor(cr, {1, 1, 1});
+            cairo_fill(cr);
+        } else {
+            setColor(cr, lighter(pal.glow, 0.5), 0.9);
+            cairo_fill_preserve(cr);
+            neonStroke(cr, pal.glow, line * 2.5);
+        }
+        return;
+    }
+    for (const auto& p : parts) {
+        if (p.edge) {
+            p.path(cr);
+            double x0, y0, x1, y1;
+            cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+            cairo_new_path(cr);
+            glow(cr, (x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0) * 0.75, pal.glow,
+                 0.45);
+        }
+        p.path(cr);
+        toyFill(cr, p.color, pal.dark, p.edge ? line * 0.6 : line);
+    }
+}
+
+void drawWeapon(const Canvas& c) {
+    const Recipe& r = c.recipe;
+    const std::string style = r.text("style", "solid");
+    if (c.opaque) {
+        if (style == "solid") {
+            backdrop(c, c.pal.main);
+        } else {
+            setColor(c.cr, {0, 0, 0});
+            cairo_paint(c.cr);
+        }
+    }
+    const std::string text = captionText(r, style == "solid" && c.h >= 150);
+    const double capSpace = text.empty() ? 0 : 0.15;
+    paintWeapon(c.cr, {c.w * 0.02, c.h * 0.04, c.w * 0.96, c.h * (0.92 - capSpace)}, c.pal,
+                r.text("shape", "sword"), style, r.integer("flip", 0) == 1);
+    caption(c.cr, text, c.w / 2.0, c.h * 0.95, c.h * 0.1, c.w * 0.9);
+}
+
+} // namespace assetgen
