@@ -184,12 +184,19 @@ void AnimationPlayer::advance(double dt) {
     double to = from + dt;
 
     if (a.loop && a.length > 0) {
-        while (to >= a.length - kEps) {
-            applyValues(a, a.length);
-            if (!fireCalls(a, from, a.length, false)) return;
-            to -= a.length;
-            m_position = 0.0;
-            if (!fireCalls(a, 0.0, std::min(to, a.length), false)) return;
+        // A long frame (a hitch) may pass the end several times: every lap
+        // fires its keys, and the playhead lands back inside the loop.
+        if (to >= a.length - kEps) {
+            double lapStart = from;
+            while (to >= a.length - kEps) {
+                applyValues(a, a.length);
+                if (!fireCalls(a, lapStart, a.length, false)) return;
+                to -= a.length;
+                lapStart = 0.0;
+                m_position = 0.0;
+            }
+            to = std::max(to, 0.0);
+            if (!fireCalls(a, 0.0, to, false)) return;
             m_position = to;
             applyValues(a, to);
             return;
