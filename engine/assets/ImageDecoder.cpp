@@ -5,8 +5,10 @@
 #include <limits>
 #include <memory>
 
-// The one translation unit that holds the picture decoder's code.
-#define STBI_NO_HDR
+// The one translation unit that holds the picture decoder's code. Only the
+// two formats the app's pictures come in are compiled in.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STBI_NO_LINEAR
 #define STBI_FAILURE_USERMSG
 #define STB_IMAGE_IMPLEMENTATION
@@ -20,6 +22,39 @@ bool sizeIsSane(int w, int h) {
     return w > 0 && h > 0 && std::uint64_t(w) * std::uint64_t(h) <= kMaxImagePixels;
 }
 
+bool isJpeg(std::span<const std::uint8_t> b) {
+    return b.size() >= 2 && b[0] == 0xFF && b[1] == 0xD8;
+}
+
+// The JPEG decoder we build on trusts the symbol counts of a Huffman table
+// (DHT) and writes past its 256-entry arrays when they add up to more. Every
+// table it reads follows the bytes FF C4, so look at each place those bytes
+// occur, read the tables there the way the decoder would, and refuse the file
+// if any is too big. This errs on the safe side: a match inside other data is
+// checked too.
+bool jpegTablesAreSane(std::span<const std::uint8_t> b) {
+    auto at = [&](std::size_t k) -> int {
+        return k < b.size() ? b[k] : 0;
+    }; // zeros past the end, as the decoder reads
+    for (std::size_t p = 0; p + 1 < b.size(); ++p) {
+        if (b[p] != 0xFF || b[p + 1] != 0xC4) continue;
+        std::size_t t = p + 2;
+        long left = long(at(t) << 8 | at(t + 1)) - 2;
+        t += 2;
+        while (left > 0) {
+            const int q = at(t);
+            if ((q >> 4) > 1 || (q & 15) > 3) break; // the decoder stops here
+            long n = 0;
+            for (std::size_t k = 1; k <= 16; ++k)
+                n += at(t + k);
+            if (n > 256) return false;
+            t += 17 + std::size_t(n);
+            left -= 17 + n;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Result<Image> decodeImage(std::span<const std::uint8_t> bytes) {
@@ -27,6 +62,9 @@ Result<Image> decodeImage(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return Error{"file too large"};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int len = int(bytes.size());
+
+    if (isJpeg(bytes) && !jpegTablesAreSane(bytes))
+        return Error{"damaged JPEG (bad Huffman table)"};
 
     // Look at the header first so that a garbage size never reaches the allocator.
     int w = 0, h = 0, comp = 0;

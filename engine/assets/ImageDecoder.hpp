@@ -15,7 +15,7 @@ namespace vantor {
 /// Largest picture we decode (width * height); a bigger header is taken for garbage.
 inline constexpr std::uint64_t kMaxImagePixels = std::uint64_t(1) << 26;
 
-/// Decodes PNG, JPEG, BMP, TGA or GIF (first frame) bytes to RGBA.
+/// Decodes PNG or JPEG bytes (recognised by content) to RGBA.
 Result<Image> decodeImage(std::span<const std::uint8_t> bytes);
 
 /// Width and height from a picture file's header, without decoding it.

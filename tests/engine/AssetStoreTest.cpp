@@ -18,6 +18,13 @@
 using namespace vantor;
 namespace fs = std::filesystem;
 
+// libsndfile leaks a few kilobytes of Vorbis state when a damaged OGG file
+// fails to open; that is the library's, not ours, and must not fail the
+// leak-checked build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:vorbis_info_init\n";
+}
+
 namespace {
 
 // A fresh folder per test, removed afterwards; fixtures are written at test time.
@@ -435,4 +442,45 @@ TEST(AssetStoreCache, RecentBudgetBoundsWhatIsKeptAlive) {
     EXPECT_FALSE(b.expired());
     store.setRecentBudget(0);
     EXPECT_TRUE(b.expired());
+}
+
+// ---------------------------------------------------------------- damaged files
+
+TEST(AssetStoreLoad, DamagedFilesNeverCrashOrHang) {
+    // Valid files of each kind with bytes flipped and tails cut at random
+    // places: whatever decodes is fine, as long as loading returns.
+    TempDir tmp;
+    writeSound(tmp / "src.wav", kWav, 44100, 2, sine(440, 44100, 2, 0.1, 0.5f));
+    writeSound(tmp / "src.mp3", kMp3, 44100, 2, sine(440, 44100, 2, 0.2, 0.5f));
+    writeSound(tmp / "src.ogg", kOgg, 44100, 1, sine(440, 44100, 1, 0.2, 0.5f));
+    std::vector<std::uint8_t> px;
+    for (int i = 0; i < 32 * 32 * 4; ++i)
+        px.push_back(std::uint8_t(i * 7));
+    writeBytes(tmp / "src.png", pngBytes(32, 32, 4, px));
+    writeBytes(tmp / "src.jpg", jpgBytes(32, 32));
+
+    std::mt19937 rng(42);
+    AssetStore store({tmp.path()});
+    for (const char* ext : {"wav", "mp3", "ogg", "png", "jpg"}) {
+        const std::string original = readBytes(tmp / ("src." + std::string(ext)));
+        for (int trial = 0; trial < 60; ++trial) {
+            std::string bytes = original;
+            const int flips = 1 + int(rng() % 8);
+            for (int f = 0; f < flips; ++f)
+                bytes[rng() % bytes.size()] = char(rng());
+            if (trial % 2) bytes.resize(rng() % bytes.size());
+            const std::string name = "bad_" + std::to_string(trial) + "." + ext;
+            writeBytes(tmp / name, bytes);
+            auto snd = store.loadSound(name);
+            auto img = store.loadImage(name);
+            if (snd) {
+                EXPECT_GT(snd->frames(), 0u);
+                for (float s : snd->samples)
+                    ASSERT_TRUE(s >= -1.0f && s <= 1.0f) << name;
+            }
+            if (img) {
+                EXPECT_EQ(img->rgba.size(), std::size_t(img->width) * std::size_t(img->height) * 4);
+            }
+        }
+    }
 }
