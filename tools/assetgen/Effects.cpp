@@ -107,8 +107,9 @@ void drawEffect(const Canvas& c) {
         cairo_fill(cr);
     } else if (shape == "bolt") {
         bolt(cr, rng, c.w * 0.5, 0, c.w * rng.range(0.35, 0.65), c.h, 12);
+        neonStroke(cr, c.pal.glow, s * 0.03);
         bolt(cr, rng, c.w * 0.5, c.h * 0.35, c.w * rng.range(0.1, 0.3), c.h * 0.7, 6);
-        neonStroke(cr, c.pal.glow, s * 0.012);
+        neonStroke(cr, c.pal.glow, s * 0.018);
     } else { // light
         glow(cr, cx, cy, s * 0.5, c.pal.glow, 1.0);
         glow(cr, cx, cy, s * 0.2, lighter(c.pal.glow, 0.6), 0.9);

@@ -13,16 +13,18 @@ namespace {
 const Rgb kSkin{0.96, 0.80, 0.66};
 const Rgb kHair{0.20, 0.13, 0.09};
 
-// The figure is laid out on a 100-unit-tall grid centred on x = 0.
+// The figure is laid out on a grid 100 units from the head's top to the soles, centred
+// on x = 0.
 struct Grid {
     double cx, top, s;
     double x(double u) const { return cx + u * s; }
     double y(double v) const { return top + v * s; }
 };
 
+// Horns and antennae reach 7 units above the head's top, so the grid spans -7..100.
 Grid gridFor(Rect box) {
-    const double s = std::min(box.h / 100.0, box.w / 56.0);
-    return {box.cx(), box.y + (box.h - 100 * s) / 2, s};
+    const double s = std::min(box.h / 107.0, box.w / 56.0);
+    return {box.cx(), box.y + (box.h - 107 * s) / 2 + 7 * s, s};
 }
 
 struct Part {

@@ -36,8 +36,9 @@ void gearPath(cairo_t* cr, double cx, double cy, double r, int teeth) {
 }
 
 // The glowing centre of a buckle or a lamp: glass with a sparkle.
-void lens(cairo_t* cr, double cx, double cy, double r, const Palette& pal, double line) {
-    glow(cr, cx, cy, r * 2.4, pal.glow, 0.6);
+void lens(cairo_t* cr, double cx, double cy, double r, const Palette& pal, double line,
+          double halo = 2.4) {
+    glow(cr, cx, cy, r * halo, pal.glow, 0.6);
     circle(cr, cx, cy, r);
     cairo_pattern_t* g =
         cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
@@ -198,9 +199,10 @@ void paintLamp(cairo_t* cr, Rect b, const Palette& pal, const std::string& shape
         toyFill(cr, pal.glow, pal.dark, line * 1.5);
         return;
     }
+    // The halo stays inside the picture, so it never ends in a hard edge.
     circle(cr, cx, cy, r * 0.92);
     toyFill(cr, kSteel, pal.dark, line * 1.5);
-    lens(cr, cx, cy, r * 0.7, pal, line);
+    lens(cr, cx, cy, r * 0.7, pal, line, 1.4);
 }
 
 void drawBelt(const Canvas& c) {

@@ -122,8 +122,11 @@ void backdrop(const Canvas& c, Rgb tint) {
     cairo_restore(cr);
 }
 
-void caption(cairo_t* cr, const std::string& text, double cx, double y, double size,
-             double maxWidth, Rgb fill, Rgb outline) {
+namespace {
+
+// Draws bold outlined text; `y` is the baseline, or the middle when `centred`.
+void outlinedText(cairo_t* cr, const std::string& text, double cx, double y, double size,
+                  double maxWidth, Rgb fill, Rgb outline, bool centred) {
     if (text.empty() || size <= 0) return;
     cairo_save(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -135,7 +138,8 @@ void caption(cairo_t* cr, const std::string& text, double cx, double y, double s
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, text.c_str(), &ext);
     }
-    cairo_move_to(cr, cx - ext.x_advance / 2, y);
+    const double baseline = centred ? y - (ext.y_bearing + ext.height / 2) : y;
+    cairo_move_to(cr, cx - ext.x_advance / 2, baseline);
     cairo_text_path(cr, text.c_str());
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColor(cr, outline, 0.9);
@@ -144,6 +148,18 @@ void caption(cairo_t* cr, const std::string& text, double cx, double y, double s
     setColor(cr, fill);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+} // namespace
+
+void caption(cairo_t* cr, const std::string& text, double cx, double y, double size,
+             double maxWidth, Rgb fill, Rgb outline) {
+    outlinedText(cr, text, cx, y, size, maxWidth, fill, outline, false);
+}
+
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
+           Rgb fill, Rgb outline) {
+    outlinedText(cr, text, cx, cy, size, maxWidth, fill, outline, true);
 }
 
 std::string captionText(const Recipe& r, bool byDefault) {

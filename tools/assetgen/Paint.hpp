@@ -53,6 +53,10 @@ void backdrop(const Canvas& c, Rgb tint);
 void caption(cairo_t* cr, const std::string& text, double cx, double y, double size,
              double maxWidth, Rgb fill = {1, 1, 1}, Rgb outline = {0.05, 0.05, 0.1});
 
+/// As caption(), but centred vertically on cy too (numbers in badges).
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
+           Rgb fill = {1, 1, 1}, Rgb outline = {0.05, 0.05, 0.1});
+
 /// The caption the recipe asks for: `caption=` if given (empty means none), else the
 /// file's stem when `byDefault`.
 std::string captionText(const Recipe& r, bool byDefault);

@@ -48,8 +48,15 @@ Rgb darker(Rgb c, double t) {
 }
 
 Palette paletteFor(const Recipe& r) {
-    const std::string hero = r.text("hero", "Vantor");
+    // A form alone names its hero: Flame is always Orvane's, Exceed always Tessik's.
     const std::string form = r.text("form");
+    std::string hero = r.text("hero");
+    if (hero.empty()) {
+        hero = form == "Normal" || form == "Exceed" ? "Tessik"
+               : form == "Robot"                    ? "Zavek"
+               : form.empty()                       ? "Vantor"
+                                                    : "Orvane";
+    }
     const Entry* found = &kEntries.back();
     for (const auto& e : kEntries) {
         if (hero == e.hero && (form == e.form || *e.form == '\0')) {

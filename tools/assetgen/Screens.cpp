@@ -140,7 +140,7 @@ void drawMenu(const Canvas& c) {
         heroRow(c, c.h * 0.56, c.h * 0.11);
         roundedRect(cr, c.w * 0.38, c.h * 0.72, c.w * 0.24, c.h * 0.12, c.h * 0.06);
         toyFill(cr, c.pal.trim, c.pal.dark, u * 0.6);
-        caption(cr, "PLAY", c.w / 2.0, c.h * 0.805, c.h * 0.07, c.w * 0.2);
+        label(cr, "PLAY", c.w / 2.0, c.h * 0.78, c.h * 0.07, c.w * 0.2);
         caption(cr, "house ad", c.w * 0.9, c.h * 0.9, c.h * 0.025, c.w * 0.2, {0.85, 0.85, 0.9});
     } else if (shape == "sky") {
         verticalGradient(cr, 0, c.h, {0.05, 0.06, 0.16}, {0.25, 0.22, 0.38});
@@ -215,7 +215,7 @@ void drawGuide(const Canvas& c) {
         cairo_fill(cr);
         circle(cr, bx, by, u * 4);
         toyFill(cr, c.pal.glow, c.pal.dark, u * 0.5);
-        caption(cr, std::to_string(i + 1), bx, by + u * 2, u * 5.5, u * 6);
+        label(cr, std::to_string(i + 1), bx, by, u * 5, u * 6);
 
         // The matching line in the step list.
         const double ly = c.h * 0.26 + i * c.h * 0.12;
@@ -224,7 +224,7 @@ void drawGuide(const Canvas& c) {
         cairo_fill(cr);
         circle(cr, c.w * 0.69, ly - c.h * 0.005, u * 3);
         toyFill(cr, c.pal.glow, c.pal.dark, u * 0.4);
-        caption(cr, std::to_string(i + 1), c.w * 0.69, ly + u * 1.5, u * 4, u * 5);
+        label(cr, std::to_string(i + 1), c.w * 0.69, ly - c.h * 0.005, u * 3.6, u * 5);
         cairo_save(cr);
         cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                                CAIRO_FONT_WEIGHT_NORMAL);

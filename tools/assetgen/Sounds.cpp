@@ -785,8 +785,11 @@ Result<Audio> synthesize(const Recipe& r) {
     else
         return Error{r.path + ": " + r.kind + " is not a sound kind"};
 
+    if (!normalise(m, 0)) return Error{r.path + ": the sound came out silent"};
+    // Effects get some punch; the menu music stays as soft as it was written.
+    if (r.kind != "bgm") saturate(m, looped ? 1.5 : 2.0);
     if (!looped) fadeEnds(m, 0.003, std::min(0.02, m.seconds() * 0.1));
-    if (!normalise(m, r.real("gain", -3.0))) return Error{r.path + ": the sound came out silent"};
+    normalise(m, r.real("gain", -3.0));
 
     Audio a;
     a.rate = kRate;

@@ -193,6 +193,14 @@ bool normalise(Mix& m, double dB) {
     return true;
 }
 
+void saturate(Mix& m, double drive) {
+    const double k = 1 / std::tanh(drive);
+    for (size_t i = 0; i < m.frames(); ++i) {
+        m.l[i] = std::tanh(drive * m.l[i]) * k;
+        m.r[i] = std::tanh(drive * m.r[i]) * k;
+    }
+}
+
 void fadeEnds(Mix& m, double inSeconds, double outSeconds) {
     const size_t n = m.frames();
     const size_t fi = std::min(n / 2, frameOf(inSeconds)),

@@ -93,6 +93,9 @@ void addClick(Mix& m, Rng& rng, double at, double hz, double amp, double pan = 0
 
 /// Scales so the highest peak is at `dB` (below full scale). Returns false on silence.
 bool normalise(Mix& m, double dB);
+/// Soft limiting (tanh) of a mix already at full scale: lifts the body of a cue
+/// against its loudest transient. Memoryless, so loops stay seamless.
+void saturate(Mix& m, double drive);
 /// Short raised-cosine fades at both ends (for one-shots).
 void fadeEnds(Mix& m, double inSeconds, double outSeconds);
 

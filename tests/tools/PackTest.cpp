@@ -1,0 +1,98 @@
+#include "Pack.hpp"
+#include "TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+using namespace assetgen;
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// Backdates every generated file, so a list saved "now" is newer than all of them
+// without the test having to sleep past the file system's clock resolution.
+void age(const fs::path& dir, std::chrono::seconds by) {
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) fs::last_write_time(e.path(), fs::last_write_time(e.path()) - by);
+}
+
+const char* const kSmallList = "# two small files\n"
+                               "Texture/Ui/Dot.png\ticon\tshape=round w=32 h=32\n"
+                               "AudioLib/PV47 & LN38 Empy.mp3\tclick\tstyle=dry\n";
+
+} // namespace
+
+TEST(Pack, WritesEveryPathAndThenSkipsWhatIsUpToDate) {
+    TempDir dir;
+    write(dir / "list.tsv", kSmallList);
+    PackOptions opt{dir / "list.tsv", dir / "pack", 2, false, {}};
+
+    auto first = generatePack(opt);
+    ASSERT_TRUE(first.ok()) << first.error();
+    EXPECT_EQ(first->written, 2u);
+    EXPECT_TRUE(fs::is_regular_file(dir / "pack/Texture/Ui/Dot.png"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "pack/AudioLib/PV47 & LN38 Empy.mp3"));
+    EXPECT_FALSE(fs::exists(dir / "pack/Texture/Ui/Dot.png.part"));
+
+    auto again = generatePack(opt);
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(again->written, 0u);
+    EXPECT_EQ(again->upToDate, 2u);
+
+    // An edited list is newer than the files: they are made again.
+    age(dir / "pack", std::chrono::seconds(10));
+    write(dir / "list.tsv", kSmallList);
+    auto edited = generatePack(opt);
+    ASSERT_TRUE(edited.ok());
+    EXPECT_EQ(edited->written, 2u);
+
+    // A pack from another generator version is rebuilt whole, as is a deleted file.
+    write(dir / "pack/.assetgen-version", "assetgen 0\n");
+    auto other = generatePack(opt);
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other->written, 2u);
+    fs::remove(dir / "pack/Texture/Ui/Dot.png");
+    auto missing = generatePack(opt);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(missing->written, 1u);
+}
+
+TEST(Pack, AToolNewerThanTheFilesRebuildsThem) {
+    TempDir dir;
+    write(dir / "list.tsv", kSmallList);
+    write(dir / "tool", "");
+    PackOptions opt{dir / "list.tsv", dir / "pack", 1, false, dir / "tool"};
+    ASSERT_TRUE(generatePack(opt).ok());
+    age(dir / "pack", std::chrono::seconds(10));
+    fs::last_write_time(dir / "list.tsv",
+                        fs::last_write_time(dir / "list.tsv") - std::chrono::seconds(20));
+    auto rebuilt = generatePack(opt);
+    ASSERT_TRUE(rebuilt.ok());
+    EXPECT_EQ(rebuilt->written, 2u) << "the tool file is newer than the pack";
+}
+
+TEST(Pack, ABadLineFailsTheRunBeforeAnythingIsWritten) {
+    TempDir dir;
+    write(dir / "list.tsv", std::string(kSmallList) + "Texture/Ui/Bad.png\ticon\tshape=hexagon\n");
+    auto run = generatePack({dir / "list.tsv", dir / "pack", 2, false, {}});
+    ASSERT_FALSE(run.ok());
+    EXPECT_NE(run.error().find("list.tsv:4:"), std::string::npos) << run.error();
+    EXPECT_NE(run.error().find("shape"), std::string::npos) << run.error();
+    EXPECT_FALSE(fs::exists(dir / "pack/Texture/Ui/Dot.png"));
+}
+
+TEST(Pack, AMissingListIsAClearError) {
+    TempDir dir;
+    auto run = generatePack({dir / "nowhere.tsv", dir / "pack", 1, false, {}});
+    ASSERT_FALSE(run.ok());
+    EXPECT_NE(run.error().find("nowhere.tsv"), std::string::npos) << run.error();
+}

@@ -1,0 +1,90 @@
+#include "Picture.hpp"
+#include "Recipe.hpp"
+#include "TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#include <stb_image.h>
+
+#include <string>
+
+using namespace assetgen;
+
+namespace {
+
+Recipe fromList(const std::string& path) {
+    auto list = loadList(VANTOR_ASSET_LIST);
+    EXPECT_TRUE(list.ok()) << list.error();
+    if (list.ok())
+        for (const auto& r : *list)
+            if (r.path == path) return r;
+    ADD_FAILURE() << path << " is not in the list";
+    return {};
+}
+
+} // namespace
+
+TEST(Pictures, FilesHaveTheSizeTheirRecipeGives) {
+    TempDir dir;
+    // One of each kind, PNG and JPG, small and full-screen.
+    for (const char* path :
+         {"Texture/Orvane/Orvane_Flame.jpg", "Texture/Normal_Body/Baju_4.jpg",
+          "Texture/Orvane/Sabuk_Orvane_Ground.png", "Texture/Orvane/Lamp_Left.png",
+          "Texture/Orvane/Sword_Main2.jpg", "Texture/Menu/Loading_Zavek.png",
+          "Texture/Guide/Tessik/2.jpg", "Texture/Ani/Crack3.png", "Texture/Menu/Close.png",
+          "Texture/Menu/Transisi.png"}) {
+        const Recipe r = fromList(path);
+        if (r.path.empty()) continue;
+        const auto file = dir / (r.type == FileType::Jpg ? "p.jpg" : "p.png");
+        auto ok = renderPicture(r, file);
+        ASSERT_TRUE(ok.ok()) << ok.error();
+        int w = 0, h = 0, channels = 0;
+        ASSERT_TRUE(stbi_info(file.c_str(), &w, &h, &channels)) << path << ": not a picture file";
+        EXPECT_EQ(w, r.width()) << path;
+        EXPECT_EQ(h, r.height()) << path;
+        EXPECT_EQ(channels, r.type == FileType::Jpg ? 3 : 4) << path;
+    }
+}
+
+TEST(Pictures, OverlaysAreSeeThroughAroundTheirShape) {
+    for (const char* path :
+         {"Texture/Orvane/Lamp_Flame.png", "Texture/Orvane/Sabuk_Orvane_Shine.png",
+          "Texture/Orvane/Shine Sword.png", "Texture/Orvane/Retak5.png"}) {
+        const Recipe r = fromList(path);
+        if (r.path.empty()) continue;
+        auto img = drawPicture(r);
+        ASSERT_TRUE(img.ok()) << img.error();
+        const auto alpha = [&](int x, int y) {
+            return img->rgba[(size_t(y) * img->w + x) * 4 + 3];
+        };
+        EXPECT_EQ(alpha(0, 0), 0) << path << ": the corner should be clear";
+        EXPECT_GT(alpha(img->w / 2, img->h / 2), 128) << path << ": the middle should be drawn";
+    }
+}
+
+TEST(Pictures, FormsAndHeroesTellApartByColour) {
+    // A form alone is enough to pick its hero's scheme (Flame is Orvane's, red).
+    struct Case {
+        const char* params;
+        int strongest; // 0 red, 1 green, 2 blue
+    };
+    const Case cases[] = {
+        {"form=Flame", 0}, {"form=Storm", 2}, {"hero=Tessik", 1}, {"form=Exceed color=#1040e0", 2}};
+    for (const auto& c : cases) {
+        auto r = parseLine(std::string("Texture/F.jpg\tbody\tw=140 h=200 ") + c.params, 1);
+        ASSERT_TRUE(r.ok()) << r.error();
+        auto img = drawPicture(*r);
+        ASSERT_TRUE(img.ok());
+        double sum[3] = {0, 0, 0};
+        for (size_t i = 0; i < img->rgba.size(); i += 4)
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch] += img->rgba[i + ch];
+        for (int ch = 0; ch < 3; ++ch) {
+            if (ch == c.strongest) continue;
+            EXPECT_GT(sum[c.strongest], sum[ch] * 1.2) << c.params;
+        }
+    }
+}

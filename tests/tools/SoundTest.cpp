@@ -1,0 +1,202 @@
+#include "Sound.hpp"
+#include "Recipe.hpp"
+#include "TempDir.hpp"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace assetgen;
+
+namespace {
+
+Recipe recipe(const std::string& line) {
+    auto r = parseLine(line, 1);
+    EXPECT_TRUE(r.ok()) << r.error();
+    return r.ok() ? *r : Recipe{};
+}
+
+struct Decoded {
+    SF_INFO info{};
+    std::vector<float> samples; // interleaved
+    size_t frames() const { return info.channels ? samples.size() / size_t(info.channels) : 0; }
+    float left(size_t i) const { return samples[i * size_t(info.channels)]; }
+};
+
+Decoded decode(const std::filesystem::path& file) {
+    Decoded d;
+    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &d.info);
+    if (!sf) {
+        ADD_FAILURE() << "cannot open " << file << ": " << sf_strerror(nullptr);
+        return d;
+    }
+    d.samples.resize(size_t(d.info.frames) * size_t(d.info.channels));
+    const sf_count_t got = sf_readf_float(sf, d.samples.data(), d.info.frames);
+    d.samples.resize(size_t(got) * size_t(d.info.channels));
+    sf_close(sf);
+    return d;
+}
+
+std::vector<float> leftOf(const Audio& a) {
+    std::vector<float> l(a.frames());
+    for (size_t i = 0; i < l.size(); ++i)
+        l[i] = a.samples[2 * i];
+    return l;
+}
+
+double rms(const std::vector<float>& x, size_t from, size_t to) {
+    double s = 0;
+    for (size_t i = from; i < to; ++i)
+        s += double(x[i]) * x[i];
+    return std::sqrt(s / double(std::max<size_t>(1, to - from)));
+}
+
+// A loop joins smoothly when the step from its last sample back to its first is no
+// bigger than the steps it takes anyway, and neither end has been faded out.
+void expectSeamless(const std::vector<float>& x, const std::string& what) {
+    ASSERT_GT(x.size(), 4800u) << what;
+    const size_t n = x.size();
+    double maxStep = 0;
+    for (size_t i = 1; i < n; ++i)
+        maxStep = std::max(maxStep, double(std::abs(x[i] - x[i - 1])));
+    const double wrap = std::abs(x[0] - x[n - 1]);
+    EXPECT_LE(wrap, maxStep * 1.05 + 1e-4) << what << ": a click where the loop wraps";
+    const size_t edge = 480; // 10 ms
+    const double whole = rms(x, 0, n);
+    EXPECT_GT(rms(x, 0, edge), 0.25 * whole) << what << ": the loop fades in";
+    EXPECT_GT(rms(x, n - edge, n), 0.25 * whole) << what << ": the loop fades out";
+}
+
+} // namespace
+
+TEST(Sounds, Mp3DecodesToTheRecipeLength) {
+    TempDir dir;
+    for (const char* line :
+         {"AudioLib/C.mp3\tclick\tdur=0.12", "AudioLib/S.mp3\tshot\tdur=0.5",
+          "AudioLib/V.mp3\tvoice\tdur=1.37", "AudioLib/H.mp3\thenshin\tdur=3.5"}) {
+        const Recipe r = recipe(line);
+        ASSERT_TRUE(renderSound(r, dir / "cue.mp3").ok()) << line;
+        const Decoded d = decode(dir / "cue.mp3");
+        EXPECT_EQ(d.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_MPEG) << line;
+        EXPECT_EQ(d.info.samplerate, 48000);
+        EXPECT_EQ(d.info.channels, 2);
+        EXPECT_NEAR(double(d.frames()), r.duration() * 48000, 1152)
+            << line << " decodes to " << d.frames() << " frames";
+    }
+}
+
+TEST(Sounds, WavAndOggAreWhatTheirNamesSay) {
+    TempDir dir;
+    struct Case {
+        const char* line;
+        const char* file;
+        int major, minor;
+    };
+    const Case cases[] = {
+        {"AudioLib/Shot.wav\tshot\tdur=0.3", "shot.wav", SF_FORMAT_WAV, SF_FORMAT_PCM_16},
+        {"AudioLib/Music.ogg\tbgm\tdur=4", "music.ogg", SF_FORMAT_OGG, SF_FORMAT_VORBIS},
+    };
+    for (const auto& c : cases) {
+        const Recipe r = recipe(c.line);
+        ASSERT_TRUE(renderSound(r, dir / c.file).ok()) << c.line;
+        const Decoded d = decode(dir / c.file);
+        EXPECT_EQ(d.info.format & SF_FORMAT_TYPEMASK, c.major) << c.line;
+        EXPECT_EQ(d.info.format & SF_FORMAT_SUBMASK, c.minor) << c.line;
+        EXPECT_EQ(d.info.samplerate, 48000);
+        EXPECT_EQ(d.info.channels, 2);
+        EXPECT_EQ(d.frames(), size_t(std::lround(r.duration() * 48000))) << c.line;
+    }
+}
+
+TEST(Sounds, OneShotsPeakAtMinusThreeAndStartAndEndSilent) {
+    for (const char* line : {"AudioLib/H.wav\thenshin\tdur=2", "AudioLib/S.wav\tshot",
+                             "AudioLib/K.wav\tclick\tstyle=beep", "AudioLib/V.wav\tvoice",
+                             "AudioLib/M.wav\tmechanical\tstyle=drop dur=0.8",
+                             "AudioLib/Q.wav\tslash\tstyle=claw gain=-6"}) {
+        const Recipe r = recipe(line);
+        auto a = synthesize(r);
+        ASSERT_TRUE(a.ok()) << a.error();
+        float peak = 0;
+        for (float s : a->samples)
+            peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(20 * std::log10(peak), r.real("gain", -3), 0.01) << line;
+        EXPECT_EQ(a->samples.front(), 0.0f) << line;
+        EXPECT_LT(std::abs(a->samples.back()), 1e-3) << line;
+    }
+}
+
+TEST(Sounds, TheMagazineDropIsStillHeardFromPartwayIn) {
+    // The screens start this file at 0.41 s; the hit on the floor must come after that.
+    const Recipe r =
+        recipe("AudioLib/Kordan_Machine_Gun_Mag_Drop.mp3\tmechanical\tstyle=drop dur=0.8");
+    auto a = synthesize(r);
+    ASSERT_TRUE(a.ok());
+    const auto l = leftOf(*a);
+    const size_t from = size_t(0.41 * 48000);
+    EXPECT_GT(rms(l, from, l.size()), 2 * rms(l, 0, from));
+}
+
+TEST(Sounds, LoopsJoinSmoothlyInMemoryAndInTheirFiles) {
+    TempDir dir;
+    auto list = loadList(VANTOR_ASSET_LIST);
+    ASSERT_TRUE(list.ok()) << list.error();
+    int files = 0;
+    for (const auto& r : *list) {
+        if (!isLoop(r) || r.kind == "bgm") continue;
+        auto a = synthesize(r);
+        ASSERT_TRUE(a.ok()) << a.error();
+        expectSeamless(leftOf(*a), r.path);
+        // The files themselves, once per format, since encoding may disturb the join.
+        if (files < 2 && (r.type == FileType::Mp3 ? files == 0 : files == 1)) {
+            const auto file = dir / ("loop" + std::to_string(files));
+            ASSERT_TRUE(writeSound(r, *a, file).ok());
+            const Decoded d = decode(file);
+            std::vector<float> l(d.frames());
+            for (size_t i = 0; i < l.size(); ++i)
+                l[i] = d.left(i);
+            expectSeamless(l, r.path + " (file)");
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 2) << "the list should hold loops in both MP3 and WAV";
+}
+
+TEST(Sounds, APureToneLoopHasNoKinkAtTheWrap) {
+    // With nothing but tones, the curve itself must carry on across the wrap: the
+    // second difference there is no bigger than anywhere inside the loop.
+    const Recipe r = recipe("AudioLib/Wail.wav\tloop\tstyle=siren dur=0.73 pitch=211");
+    auto a = synthesize(r);
+    ASSERT_TRUE(a.ok());
+    const auto x = leftOf(*a);
+    const size_t n = x.size();
+    const auto d2 = [&](size_t i) {
+        return std::abs(double(x[(i + n - 1) % n]) - 2.0 * x[i] + x[(i + 1) % n]);
+    };
+    double inside = 0;
+    for (size_t i = 2; i + 2 < n; ++i)
+        inside = std::max(inside, d2(i));
+    EXPECT_LE(d2(0), inside * 1.01);
+    EXPECT_LE(d2(n - 1), inside * 1.01);
+}
+
+TEST(Sounds, TheBackgroundMusicLoopsAndIsCalm) {
+    const Recipe r = recipe("AudioLib/BGM_Menu.ogg\tbgm\tdur=8");
+    auto a = synthesize(r);
+    ASSERT_TRUE(a.ok());
+    const auto l = leftOf(*a);
+    EXPECT_EQ(l.size(), 8u * 48000);
+    expectSeamless(l, r.path);
+}
+
+TEST(Sounds, AreTheSameEveryRunAndDifferBySeed) {
+    const Recipe a = recipe("AudioLib/A.wav\tslash\tstyle=metal");
+    const Recipe b = recipe("AudioLib/A.wav\tslash\tstyle=metal seed=7");
+    auto first = synthesize(a), again = synthesize(a), other = synthesize(b);
+    ASSERT_TRUE(first.ok() && again.ok() && other.ok());
+    EXPECT_EQ(first->samples, again->samples);
+    EXPECT_NE(first->samples, other->samples);
+}
