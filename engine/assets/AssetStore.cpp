@@ -139,9 +139,16 @@ std::shared_ptr<const Image> AssetStore::loadImage(std::string_view logicalPath)
 }
 
 std::optional<std::pair<int, int>> AssetStore::imageSize(std::string_view logicalPath) {
-    auto file = resolve(logicalPath);
-    if (!file) return std::nullopt;
-    return readImageSize(*file);
+    auto stamp = stampOf(logicalPath);
+    if (!stamp) return std::nullopt;
+    // A picture in use or kept from lately already knows its size.
+    if (auto it = m_images.find(std::string(logicalPath)); it != m_images.end())
+        if (auto img = it->second.object.lock(); img && it->second.stamp == *stamp)
+            return std::pair{img->width, img->height};
+    auto bytes = readWholeFile(stamp->file, stamp->size);
+    if (!bytes) return std::nullopt;
+    return imageSizeOf(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 std::shared_ptr<const SoundBuffer> AssetStore::loadSound(std::string_view logicalPath) {

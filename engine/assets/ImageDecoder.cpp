@@ -1,6 +1,5 @@
 #include "engine/assets/ImageDecoder.hpp"
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -87,11 +86,16 @@ Result<Image> decodeImage(std::span<const std::uint8_t> bytes) {
     return img;
 }
 
-std::optional<std::pair<int, int>> readImageSize(const std::filesystem::path& file) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!f) return std::nullopt;
+std::optional<std::pair<int, int>> imageSizeOf(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > std::size_t(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    // The header reader goes through the same tables as the decoder.
+    if (isJpeg(bytes) && !jpegTablesAreSane(bytes)) return std::nullopt;
     int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_file(f.get(), &w, &h, &comp) || !sizeIsSane(w, h)) return std::nullopt;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()),
+                               &w, &h, &comp) ||
+        !sizeIsSane(w, h))
+        return std::nullopt;
     return std::pair{w, h};
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <utility>
@@ -18,7 +17,7 @@ inline constexpr std::uint64_t kMaxImagePixels = std::uint64_t(1) << 26;
 /// Decodes PNG or JPEG bytes (recognised by content) to RGBA.
 Result<Image> decodeImage(std::span<const std::uint8_t> bytes);
 
-/// Width and height from a picture file's header, without decoding it.
-std::optional<std::pair<int, int>> readImageSize(const std::filesystem::path& file);
+/// Width and height from a picture's header, without decoding the picture.
+std::optional<std::pair<int, int>> imageSizeOf(std::span<const std::uint8_t> bytes);
 
 } // namespace vantor

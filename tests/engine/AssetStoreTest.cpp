@@ -176,6 +176,13 @@ TEST(AssetStoreLoad, FilesThatCannotBeLoadedGiveNull) {
     const std::string wav = readBytes(root / "good.wav");
     std::vector<std::uint8_t> px(8 * 8 * 4, 200);
     const std::string png = pngBytes(8, 8, 4, px);
+    // A JPEG whose first Huffman table claims more than 256 symbols; the
+    // decoder would write past its tables.
+    std::string hugeTable = jpgBytes(8, 8);
+    const auto dht = hugeTable.find("\xFF\xC4");
+    ASSERT_NE(dht, std::string::npos);
+    for (int k = 0; k < 16; ++k)
+        hugeTable[dht + 5 + std::size_t(k)] = char(0x20);
     std::mt19937 rng(7);
     std::string garbage(4096, '\0');
     for (char& c : garbage)
@@ -200,6 +207,7 @@ TEST(AssetStoreLoad, FilesThatCannotBeLoadedGiveNull) {
         {"garbage.mp3", garbage},
         {"garbage.png", garbage},
         {"garbage.jpg", "\xFF\xD8\xFF\xE0" + garbage},
+        {"huge_table.jpg", hugeTable},
         {"text.ogg", std::string("{\"kind\": \"Picture\"}\n")},
         {"picture.wav", png, false, true, true},
         {"sound.png", wav, true, false},
