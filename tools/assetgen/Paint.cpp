@@ -99,6 +99,17 @@ void neonStroke(cairo_t* cr, Rgb c, double width) {
     cairo_new_path(cr);
 }
 
+void halo(cairo_t* cr, Rgb c, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, c, 0.12);
+    cairo_set_line_width(cr, width * 2);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c, 0.25);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void backdrop(const Canvas& c, Rgb tint) {
     cairo_t* cr = c.cr;
     const Rgb deep = darker(tint, 0.82), mid = darker(tint, 0.55);

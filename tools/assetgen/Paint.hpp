@@ -45,6 +45,9 @@ void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha 
 /// a neon line. Clears the path.
 void neonStroke(cairo_t* cr, Rgb c, double width);
 
+/// A soft glow that follows the current path's outline (a lit edge). Clears the path.
+void halo(cairo_t* cr, Rgb c, double width);
+
 /// A dark studio backdrop tinted by `tint`: vignette, floor light.
 void backdrop(const Canvas& c, Rgb tint);
 

@@ -284,6 +284,9 @@ void drawIcon(const Canvas& c) {
         setColor(cr, r.color("color", {1, 1, 1}), r.real("alpha", 1.0));
         cairo_paint(cr);
     }
+    // A caption on an icon is its label ("BACK"), set in the middle.
+    const std::string text = captionText(r, false);
+    label(cr, text, cx, cy, s * 0.26, s * 0.8);
 }
 
 } // namespace assetgen

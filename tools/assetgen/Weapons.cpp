@@ -284,11 +284,7 @@ void paintWeapon(cairo_t* cr, Rect b, const Palette& pal, const std::string& sha
     for (const auto& p : parts) {
         if (p.edge) {
             p.path(cr);
-            double x0, y0, x1, y1;
-            cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-            cairo_new_path(cr);
-            glow(cr, (x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0) * 0.75, pal.glow,
-                 0.45);
+            halo(cr, pal.glow, k * 4);
         }
         p.path(cr);
         toyFill(cr, p.color, pal.dark, p.edge ? line * 0.6 : line);
@@ -307,10 +303,10 @@ void drawWeapon(const Canvas& c) {
         }
     }
     const std::string text = captionText(r, style == "solid" && c.h >= 150);
-    const double capSpace = text.empty() ? 0 : 0.15;
-    paintWeapon(c.cr, {c.w * 0.02, c.h * 0.04, c.w * 0.96, c.h * (0.92 - capSpace)}, c.pal,
+    const double capSpace = text.empty() ? 0 : 0.08;
+    paintWeapon(c.cr, {c.w * 0.02, c.h * 0.02, c.w * 0.96, c.h * (0.96 - capSpace)}, c.pal,
                 r.text("shape", "sword"), style, r.integer("flip", 0) == 1);
-    caption(c.cr, text, c.w / 2.0, c.h * 0.95, c.h * 0.1, c.w * 0.9);
+    caption(c.cr, text, c.w / 2.0, c.h * 0.96, c.h * 0.09, c.w * 0.9);
 }
 
 } // namespace assetgen
