@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace vantor {
 
 using nlohmann::json;
@@ -100,7 +102,11 @@ struct Builder {
             if (!j["instance"].is_string())
                 return Error{where(file, parentPath) + "'instance' must be a prefab path"};
             auto inst = loadInstance(j["instance"].get<std::string>(), depth + 1);
-            if (!inst) return Error{where(file, parentPath + "/" + name) + "in instance: " + inst.error()};
+            if (!inst) {
+                std::string shown = name.empty() ? "[" + j["instance"].get<std::string>() + "]" : name;
+                return Error{where(file, parentPath.empty() ? shown : parentPath + "/" + shown) +
+                             "in instance: " + inst.error()};
+            }
             n = std::move(*inst);
             if (!name.empty()) n->setName(name);
         } else {
@@ -321,6 +327,11 @@ Result<std::unique_ptr<Node>> PrefabLoader::load(std::string_view prefabPath, in
     if (!m_assets) return Error{std::string(prefabPath) + ": no asset store to load it from"};
     std::string file(prefabPath);
     if (!file.ends_with(".json")) file += ".json";
+    if (std::find(m_loading.begin(), m_loading.end(), file) != m_loading.end()) {
+        std::string chain;
+        for (const auto& f : m_loading) chain += f + " -> ";
+        return Error{file + " includes itself (" + chain + file + ")"};
+    }
     auto text = m_assets->readText(file);
     if (!text) return Error{text.error()};
     json doc;
@@ -343,6 +354,13 @@ Result<std::unique_ptr<Node>> PrefabLoader::fromText(std::string_view text, std:
 }
 
 Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::string& file, int depth) {
+    // Instances load while this file builds; a file already on the way in
+    // is one that includes itself.
+    m_loading.push_back(file);
+    struct Pop {
+        std::vector<std::string>& v;
+        ~Pop() { v.pop_back(); }
+    } pop{m_loading};
     if (!doc.is_object() || !doc.contains("root"))
         return Error{file + ": a prefab is an object with a 'root' element"};
     for (auto it = doc.begin(); it != doc.end(); ++it)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,6 +38,7 @@ private:
     AssetStore* m_assets;
     const KindRegistry& m_kinds;
     const ScriptRegistry& m_scripts;
+    std::vector<std::string> m_loading; // files being built, outermost first
 };
 
 } // namespace vantor
