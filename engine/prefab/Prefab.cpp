@@ -111,6 +111,9 @@ struct Builder {
             if (!name.empty()) n->setName(name);
         } else {
             if (name.empty()) return Error{where(file, parentPath) + "element without a name"};
+            if (j.contains("kind") && !j["kind"].is_string())
+                return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
+                             "'kind' must be a kind's name"};
             std::string kindName = j.value("kind", std::string("Node"));
             const KindInfo* k = kinds.find(kindName);
             if (!k || !k->make) {
@@ -280,14 +283,21 @@ struct Builder {
     Result<void> connections(Node& root, const json& list) {
         if (!list.is_array()) return Error{file + ": 'connections' must be a list"};
         for (const auto& cj : list) {
-            if (!cj.is_object() || !cj.contains("from") || !cj.contains("signal") ||
-                !cj.contains("method"))
-                return Error{file + ": a connection needs from, signal and method (to defaults to the root)"};
-            std::string from = cj["from"].get<std::string>();
-            std::string to = cj.value("to", std::string("."));
-            std::string signal = cj["signal"].get<std::string>();
-            std::string method = cj["method"].get<std::string>();
-            std::string at = file + ": connection " + from + " " + signal + " -> " + to + "." + method + ": ";
+            if (!cj.is_object()) return Error{file + ": a connection is an object"};
+            auto text = [&](const char* key) {
+                return cj.contains(key) && cj[key].is_string() ? cj[key].get<std::string>() : std::string();
+            };
+            std::string from = text("from");
+            std::string to = cj.contains("to") ? text("to") : std::string(".");
+            std::string signal = text("signal");
+            std::string method = text("method");
+            if (from.empty() || signal.empty() || method.empty() || to.empty())
+                return Error{file + ": connection " + (from.empty() ? "?" : from) + " " +
+                             (signal.empty() ? "?" : signal) +
+                             ": a connection needs from, signal and method as text (to defaults to the root)"};
+            // "." is the root; spelled out so it does not read as "..".
+            std::string toShown = to == "." ? root.name() : to;
+            std::string at = file + ": connection " + from + " " + signal + " -> " + toShown + "." + method + ": ";
             Node* src = root.find(from);
             if (!src) return Error{at + "'" + from + "' matches no element"};
             Node* dst = root.find(to);
