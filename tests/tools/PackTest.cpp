@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -95,4 +96,26 @@ TEST(Pack, AMissingListIsAClearError) {
     auto run = generatePack({dir / "nowhere.tsv", dir / "pack", 1, false, {}});
     ASSERT_FALSE(run.ok());
     EXPECT_NE(run.error().find("nowhere.tsv"), std::string::npos) << run.error();
+}
+
+TEST(Pack, TwoRunsMakeTheSameBytes) {
+    // Reproducible builds: no random seeds, no time stamps, no random Ogg serials.
+    TempDir dir;
+    write(dir / "list.tsv", "Texture/A.png\tlamp\tshape=round form=Storm\n"
+                            "Texture/B.jpg\teffect\tshape=crack w=96 h=96\n"
+                            "AudioLib/C.mp3\tslash\tstyle=wind\n"
+                            "AudioLib/D.wav\tloop\tstyle=fire dur=0.5\n"
+                            "AudioLib/E.ogg\tbgm\tdur=4\n");
+    ASSERT_TRUE(generatePack({dir / "list.tsv", dir / "one", 2, false, {}}).ok());
+    ASSERT_TRUE(generatePack({dir / "list.tsv", dir / "two", 1, false, {}}).ok());
+    const auto bytes = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* f :
+         {"Texture/A.png", "Texture/B.jpg", "AudioLib/C.mp3", "AudioLib/D.wav", "AudioLib/E.ogg"}) {
+        const std::string a = bytes(dir / "one" / f);
+        EXPECT_FALSE(a.empty()) << f;
+        EXPECT_TRUE(a == bytes(dir / "two" / f)) << f << " differs between runs";
+    }
 }
