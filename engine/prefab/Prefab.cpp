@@ -241,7 +241,7 @@ struct Builder {
                     }
                     if (key.time < 0 || key.time > a.length + 1e-9)
                         return Error{at + "call key at " + kj["t"].dump() + " lies outside the animation"};
-                    if (auto r = checkCall(*target, key.method, key.args.size(), 0); !r)
+                    if (auto r = checkCall(*target, key.method, key.args, 0); !r)
                         return Error{at + "track '" + tr.path + "': " + r.error()};
                     tr.calls.push_back(std::move(key));
                 }
@@ -254,17 +254,32 @@ struct Builder {
         return {};
     }
 
-    // An operation must exist and take `args` arguments (plus `signalArgs`
-    // from the event that calls it).
-    static Result<void> checkCall(const Node& target, const std::string& method, std::size_t args,
+    // An operation must exist and take the `given` arguments (after
+    // `signalArgs` from the event that calls it), each of a type it accepts:
+    // a mistyped argument would make the call do nothing at run time.
+    static Result<void> checkCall(const Node& target, const std::string& method, const ValueList& given,
                                   std::size_t signalArgs) {
-        std::size_t total = args + signalArgs;
+        std::size_t total = given.size() + signalArgs;
+        auto badArg = [&](std::size_t i, const std::string& wants) {
+            return Error{"operation '" + method + "': argument " + std::to_string(signalArgs + i + 1) + " " +
+                         given[i].toJson().dump() + " is not " + wants};
+        };
         if (target.script()) {
             if (auto* m = target.script()->scriptClass().findMethod(method)) {
                 if (m->params.size() != total)
                     return Error{"operation '" + method + "' of " + target.script()->scriptClass().name() +
                                  " takes " + std::to_string(m->params.size()) + " arguments, given " +
                                  std::to_string(total)};
+                for (std::size_t i = 0; i < given.size(); ++i) {
+                    ValueType t = m->params[signalArgs + i];
+                    const EnumTable* table = m->enums[signalArgs + i];
+                    if (t == ValueType::Enum) {
+                        if (given[i].isInt() || (given[i].isText() && table && table->find(given[i].asText())))
+                            continue;
+                        return badArg(i, "one of " + (table ? table->list() : std::string("its members")));
+                    }
+                    if (!coerce(given[i], t)) return badArg(i, "a " + std::string(valueTypeName(t)));
+                }
                 return {};
             }
         }
@@ -273,6 +288,9 @@ struct Builder {
                 return Error{"operation '" + method + "' of kind " + target.kindName() + " takes " +
                              std::to_string(m->required) + " to " + std::to_string(m->params.size()) +
                              " arguments, given " + std::to_string(total)};
+            for (std::size_t i = 0; i < given.size(); ++i)
+                if (ValueType t = m->params[signalArgs + i]; !coerce(given[i], t))
+                    return badArg(i, "a " + std::string(valueTypeName(t)));
             return {};
         }
         return Error{"'" + target.name() + "' has no operation '" + method + "'" +
@@ -312,7 +330,7 @@ struct Builder {
                 if (!cj["binds"].is_array()) return Error{at + "'binds' must be a list"};
                 for (const auto& b : cj["binds"]) c.binds.push_back(Value::fromJson(b));
             }
-            if (auto r = checkCall(*dst, method, c.binds.size(), sig->args); !r) return Error{at + r.error()};
+            if (auto r = checkCall(*dst, method, c.binds, sig->args); !r) return Error{at + r.error()};
             src->connect(std::move(c));
         }
         return {};
