@@ -10,9 +10,15 @@ namespace app {
 /// The shell: the root of the app for the whole run. Runs every change of
 /// screen behind the transition, the music fader, back navigation and the
 /// advertising steps.
+///
+/// A change of screen: the requester sets `next_scene` (through
+/// set_next_scene) and the selection fields, then plays "In" on
+/// `Transisi/Transisi`; the shell prepares the cover when "In" starts and
+/// swaps what lies beneath when it finishes.
 class Main : public ::vantor::Script {
-public:
-    // Fields; the two screen codes report their changes to the runner.
+  public:
+    // Fields. Write the two screen codes through set_current_scene and
+    // set_next_scene (or their bound fields): each change is reported.
     int current_scene = static_cast<int>(scene::MAIN_MENU);
     int next_scene = -1;
     int current_vantor = static_cast<int>(vantor::Orvane);
@@ -35,7 +41,11 @@ public:
     void _on_Ads_consent_info_update_failed(int error_code, std::string error_message);
     void _on_Ads_interstitial_closed();
 
-private:
+    /// Whether the way back from a hero screen is parked until the shown
+    /// interstitial is closed.
+    bool waitingForInterstitial() const { return m_waitingForInterstitial; }
+
+  private:
     struct Impl;
     bool m_waitingForInterstitial = false;
 };

@@ -4,11 +4,15 @@
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Script.hpp"
 
+#include <memory>
+
 namespace vantor::app {
 
 // Every controller registers itself (VANTOR_REGISTER_SCRIPT in its own
 // file); this only makes sure the registry exists before a prefab is read.
-void registerAppScripts() { (void)ScriptRegistry::global(); }
+void registerAppScripts() {
+    (void)ScriptRegistry::global();
+}
 
 namespace {
 Node* firstNamed(Node* n, std::string_view name) {
@@ -23,11 +27,24 @@ Node* firstNamed(Node* n, std::string_view name) {
 
 AppHooks appHooks() {
     AppHooks h;
-    h.install = [](SceneTree&) {};
-    // The hero screen is the first and only child of the screen holder.
+    // The settings object lives outside every screen and is read from its
+    // file before the first screen is built, so every controller's start
+    // already sees the stored settings.
+    h.install = [](SceneTree& t) {
+        auto option = std::make_unique<Node>();
+        option->setName("Option");
+        if (const ScriptClass* cls = ScriptRegistry::global().find("Option"))
+            option->setScript(cls->create());
+        t.addAutoload(std::move(option)); // starts it: reads config.cfg, then loadData
+    };
+    // The hero screen is the first and only child of the screen holder; one
+    // on its way out at the end of the frame no longer counts.
     h.mountedScreen = [](SceneTree& t) -> Node* {
         Node* game = firstNamed(t.root(), "Game");
-        return game ? game->child(0) : nullptr;
+        if (!game) return nullptr;
+        for (const auto& c : game->children())
+            if (!c->isQueuedForFree()) return c.get();
+        return nullptr;
     };
     return h;
 }
