@@ -44,34 +44,51 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
     // nothing more, an error, or the length cap. Every turn either adds
     // frames or ends the loop, so it cannot spin.
     const auto channels = std::size_t(info.channels);
+    const bool mono = channels == 1;
+    const std::size_t width = mono ? 1 : 2; // what we keep per frame
     const auto cap = std::size_t(kMaxSoundSeconds * info.samplerate);
-    std::vector<float> left, right;
-    if (info.frames > 0) {
-        const std::size_t guess =
-            std::min(std::size_t(info.frames), std::min(cap, std::size_t(1) << 22));
-        left.reserve(guess);
-        right.reserve(guess);
-    }
+    std::vector<float> kept; // mono, or interleaved stereo
+    if (info.frames > 0)
+        kept.reserve(width *
+                     std::min(std::size_t(info.frames), std::min(cap, std::size_t(1) << 22)));
     std::vector<float> chunk(std::size_t(kChunkFrames) * channels);
-    while (left.size() < cap) {
-        const sf_count_t want = std::min<sf_count_t>(kChunkFrames, sf_count_t(cap - left.size()));
+    std::size_t frames = 0;
+    while (frames < cap) {
+        const sf_count_t want = std::min<sf_count_t>(kChunkFrames, sf_count_t(cap - frames));
         const sf_count_t got = sf_readf_float(sf.get(), chunk.data(), want);
         if (got <= 0) break;
-        for (sf_count_t i = 0; i < got; ++i) {
-            const float* frame = &chunk[std::size_t(i) * channels];
-            left.push_back(clean(frame[0]));
-            right.push_back(clean(channels > 1 ? frame[1] : frame[0]));
+        const auto n = std::size_t(got);
+        kept.resize(width * (frames + n));
+        float* dst = kept.data() + width * frames;
+        if (mono) {
+            for (std::size_t k = 0; k < n; ++k)
+                dst[k] = clean(chunk[k]);
+        } else {
+            for (std::size_t k = 0; k < n; ++k) {
+                dst[2 * k] = clean(chunk[k * channels]);
+                dst[2 * k + 1] = clean(chunk[k * channels + 1]);
+            }
         }
+        frames += n;
         if (got < want && sf_error(sf.get()) != SF_ERR_NO_ERROR) break;
     }
-    if (left.empty()) return Error{"sound has no frames"};
+    if (frames == 0) return Error{"sound has no frames"};
 
     SoundBuffer out;
     out.sampleRate = sampleRate;
-    out.samples = Resampler(info.samplerate, sampleRate).processStereo(left, right);
-    // Filtering can overshoot a full-scale edge a little; keep the promised range.
-    for (float& s : out.samples)
-        s = std::clamp(s, -1.0f, 1.0f);
+    const Resampler resampler(info.samplerate, sampleRate);
+    if (mono) {
+        // Convert once, then put the result on both sides.
+        const std::vector<float> converted = resampler.process(kept);
+        out.samples.resize(2 * converted.size());
+        for (std::size_t k = 0; k < converted.size(); ++k)
+            out.samples[2 * k] = out.samples[2 * k + 1] = std::clamp(converted[k], -1.0f, 1.0f);
+    } else {
+        out.samples = resampler.processStereo(kept);
+        // Filtering can overshoot a full-scale edge a little; keep the promised range.
+        for (float& v : out.samples)
+            v = std::clamp(v, -1.0f, 1.0f);
+    }
     if (out.samples.empty()) return Error{"sound has no frames"};
     return out;
 }

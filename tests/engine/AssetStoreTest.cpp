@@ -317,21 +317,32 @@ TEST(AssetStoreSound, DecodedLengthIsExactAtTheStoreRate) {
 }
 
 TEST(AssetStoreSound, ResamplingKeepsPitchLevelAndPhase) {
-    // A 1 kHz tone at 44.1 kHz must come out as the same tone sampled at 48 kHz,
-    // on both sides for a mono file.
+    // Tones at 44.1 kHz must come out as the same tones sampled at 48 kHz: a
+    // mono file on both sides, a stereo file with its sides kept apart.
     TempDir tmp;
-    writeSound(tmp / "tone.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1,
-               sine(1000, 44100, 1, 0.5, 0.5f));
+    const auto left = sine(1000, 44100, 1, 0.5, 0.5f), right = sine(3000, 44100, 1, 0.5, 0.25f);
+    std::vector<float> stereo;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        stereo.push_back(left[i]);
+        stereo.push_back(right[i]);
+    }
+    writeSound(tmp / "mono.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, left);
+    writeSound(tmp / "stereo.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, stereo);
     AssetStore store({tmp.path()});
-    auto snd = store.loadSound("tone.wav");
-    ASSERT_NE(snd, nullptr);
-    const auto ideal = sine(1000, 48000, 1, 0.5, 0.5f);
-    ASSERT_EQ(snd->frames(), ideal.size());
+    auto mono = store.loadSound("mono.wav"), both = store.loadSound("stereo.wav");
+    ASSERT_NE(mono, nullptr);
+    ASSERT_NE(both, nullptr);
+    const auto idealLeft = sine(1000, 48000, 1, 0.5, 0.5f),
+               idealRight = sine(3000, 48000, 1, 0.5, 0.25f);
+    ASSERT_EQ(mono->frames(), idealLeft.size());
+    ASSERT_EQ(both->frames(), idealLeft.size());
     double worst = 0;
     // Away from the edges, where the file starts and stops abruptly.
-    for (std::size_t i = 200; i + 200 < ideal.size(); ++i) {
-        worst = std::max(worst, double(std::abs(snd->samples[2 * i] - ideal[i])));
-        ASSERT_EQ(snd->samples[2 * i], snd->samples[2 * i + 1]) << i;
+    for (std::size_t i = 200; i + 200 < idealLeft.size(); ++i) {
+        worst = std::max(worst, double(std::abs(mono->samples[2 * i] - idealLeft[i])));
+        ASSERT_EQ(mono->samples[2 * i], mono->samples[2 * i + 1]) << i;
+        worst = std::max(worst, double(std::abs(both->samples[2 * i] - idealLeft[i])));
+        worst = std::max(worst, double(std::abs(both->samples[2 * i + 1] - idealRight[i])));
     }
     EXPECT_LT(worst, 1e-3);
 }
