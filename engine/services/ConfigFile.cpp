@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -69,8 +72,19 @@ std::optional<double> parseReal(std::string_view s) {
          (unsignedPart[0] == '.' && unsignedPart.size() > 1 && isDigit(unsignedPart[1])));
     if (!numeric && unsignedPart != "inf" && unsignedPart != "nan") return std::nullopt;
     double v = 0;
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+#else
+    // Standard libraries without floating-point from_chars (the browser
+    // build's): strtod in the "C" locale, held to what from_chars accepts.
+    if (s.find_first_of("xX") != std::string_view::npos) return std::nullopt;
+    const std::string text(s);
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+#endif
     return v;
 }
 
@@ -132,8 +146,27 @@ std::optional<Value> parseValue(std::string_view s) {
 
 std::string realText(double v) {
     char buf[64];
+#if __cpp_lib_to_chars >= 201611L
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     std::string s(buf, ec == std::errc{} ? end : buf);
+#else
+    // The shortest text that reads back as the same number, fixed or with an
+    // exponent (fixed when they are as long), as to_chars gives.
+    std::string s;
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        s = buf;
+        if (std::strtod(buf, nullptr) == v || v != v) break;
+    }
+    if (std::isfinite(v) && std::fabs(v) < 1e21) {
+        for (int decimals = 0; decimals <= 17; ++decimals) {
+            std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+            if (std::strtod(buf, nullptr) != v) continue;
+            if (std::strlen(buf) <= s.size()) s = buf;
+            break;
+        }
+    }
+#endif
     // Keep a real a real when it is read back: 2.0 must not come back as 2.
     if (s.find_first_of(".en") == std::string::npos) s += ".0";
     return s;
