@@ -1,0 +1,57 @@
+# Puts the page together (cmake -P): the page's files, fonts, the pack and
+# its icons, build-info.js (versions and sizes) and the service worker with
+# this build's file list. Inputs: SRC, OUT, PACK_DIR, FONTS.
+foreach(f index.html style.css host.js manifest.webmanifest)
+  file(COPY_FILE "${SRC}/${f}" "${OUT}/${f}" ONLY_IF_DIFFERENT)
+endforeach()
+file(MAKE_DIRECTORY "${OUT}/fonts" "${OUT}/icons")
+foreach(f DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  file(COPY_FILE "${FONTS}/${f}" "${OUT}/fonts/${f}" ONLY_IF_DIFFERENT)
+endforeach()
+file(COPY_FILE "${PACK_DIR}/vantor.pack" "${OUT}/vantor.pack" ONLY_IF_DIFFERENT)
+foreach(f icon-192.png icon-512.png)
+  file(COPY_FILE "${PACK_DIR}/icons/${f}" "${OUT}/icons/${f}" ONLY_IF_DIFFERENT)
+endforeach()
+
+file(READ "${PACK_DIR}/pack-info.json" info)
+string(JSON pack_version GET "${info}" version)
+file(SIZE "${OUT}/vantor.pack" pack_bytes)
+file(SIZE "${OUT}/vantor.wasm" wasm_bytes)
+file(SHA256 "${OUT}/vantor.wasm" wasm_hash)
+file(SHA256 "${OUT}/vantor.js" js_hash)
+string(SUBSTRING "${wasm_hash}" 0 16 wasm_v)
+string(SUBSTRING "${js_hash}" 0 16 js_v)
+
+set(page_hash "")
+foreach(f index.html style.css host.js manifest.webmanifest sw.js)
+  file(SHA256 "${SRC}/${f}" h)
+  string(APPEND page_hash "${h}")
+endforeach()
+string(SHA256 version "${page_hash}${wasm_hash}${js_hash}${pack_version}")
+string(SUBSTRING "${version}" 0 16 version)
+
+file(WRITE "${OUT}/build-info.js.new"
+"// Written by the build: this version's files and their sizes.
+self.VANTOR_BUILD = {
+  version: '${version}',
+  js: 'vantor.js?v=${js_v}',
+  wasm: 'vantor.wasm?v=${wasm_v}',
+  pack: 'vantor.pack?v=${pack_version}',
+  wasmBytes: ${wasm_bytes},
+  packBytes: ${pack_bytes},
+};
+")
+file(COPY_FILE "${OUT}/build-info.js.new" "${OUT}/build-info.js" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}/build-info.js.new")
+
+set(files "'./', 'index.html', 'style.css', 'host.js', 'build-info.js', 'manifest.webmanifest', "
+          "'vantor.js?v=${js_v}', 'vantor.wasm?v=${wasm_v}', 'vantor.pack?v=${pack_version}', "
+          "'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'icons/icon-192.png', 'icons/icon-512.png'")
+string(JOIN "" files ${files})
+file(READ "${SRC}/sw.js" sw)
+string(REPLACE "@VANTOR_VERSION@" "${version}" sw "${sw}")
+string(REPLACE "@VANTOR_FILES@" "${files}" sw "${sw}")
+file(WRITE "${OUT}/sw.js.new" "${sw}")
+file(COPY_FILE "${OUT}/sw.js.new" "${OUT}/sw.js" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}/sw.js.new")
+message(STATUS "web page: version ${version}, wasm ${wasm_bytes} bytes, pack ${pack_bytes} bytes")

@@ -1,0 +1,541 @@
+// The page around the wasm app: loading with a progress bar, the canvas
+// renderer the app's frames are drawn with, sound output, vibration,
+// settings storage, back navigation, the start card and the service worker.
+// The app calls in through `VantorHost` (EM_JS functions in src/*.cpp).
+'use strict';
+
+(function () {
+  const build = self.VANTOR_BUILD || { version: 'dev', wasm: 'vantor.wasm', pack: 'vantor.pack' };
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('canvas');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const $ = (id) => document.getElementById(id);
+  const SETTINGS_KEY = 'vantor/config.cfg';
+  const FONT = 'VantorSans, "DejaVu Sans", sans-serif';
+  const DESIGN_W = 1920, DESIGN_H = 1080;
+
+  // ----- canvas size: the window at its device pixel ratio -------------------
+  function resize() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(window.innerWidth * dpr));
+    const h = Math.max(1, Math.round(window.innerHeight * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  window.addEventListener('resize', resize);
+  resize();
+
+  // ----- pictures ----------------------------------------------------------------
+  const pictures = new Map(); // id -> canvas holding the decoded picture
+  const tinted = new Map();   // "id|r|g|b" -> tinted copy, least recently used first
+  const TINT_CACHE = 48;
+
+  function uploadPicture(id, w, h, rgba) {
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), 0, 0);
+    pictures.set(id, c);
+  }
+  function dropPicture(id) {
+    pictures.delete(id);
+    for (const k of tinted.keys()) if (k.startsWith(id + '|')) tinted.delete(k);
+  }
+  // A picture multiplied by a colour, alpha kept (the engine's `color` tint).
+  function tintedPicture(id, src, r, g, b) {
+    const key = id + '|' + r.toFixed(3) + '|' + g.toFixed(3) + '|' + b.toFixed(3);
+    let c = tinted.get(key);
+    if (c) {
+      tinted.delete(key);
+      tinted.set(key, c);
+      return c;
+    }
+    c = document.createElement('canvas');
+    c.width = src.width;
+    c.height = src.height;
+    const t = c.getContext('2d');
+    t.drawImage(src, 0, 0);
+    t.globalCompositeOperation = 'multiply';
+    t.fillStyle = `rgb(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)})`;
+    t.fillRect(0, 0, c.width, c.height);
+    t.globalCompositeOperation = 'destination-in';
+    t.drawImage(src, 0, 0);
+    tinted.set(key, c);
+    while (tinted.size > TINT_CACHE) tinted.delete(tinted.keys().next().value);
+    return c;
+  }
+
+  // ----- text ----------------------------------------------------------------------
+  const decoder = new TextDecoder();
+  const wrapped = new Map();
+  // Lines of a label's text that fit its box width (words kept whole where they fit).
+  function wrapText(text, size, width) {
+    const key = size + '|' + width + '|' + text;
+    let lines = wrapped.get(key);
+    if (lines) return lines;
+    lines = [];
+    ctx.font = `${size}px ${FONT}`;
+    for (const para of text.split('\n')) {
+      const words = para.split(' ');
+      let line = '';
+      for (const word of words) {
+        const next = line ? line + ' ' + word : word;
+        if (line && width > 0 && ctx.measureText(next).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line = next;
+        }
+      }
+      lines.push(line);
+    }
+    if (wrapped.size > 512) wrapped.clear();
+    wrapped.set(key, lines);
+    return lines;
+  }
+  const css = (r, g, b) => `rgb(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)})`;
+
+  // ----- one frame's drawing commands (the numbers src/Canvas.cpp writes) ----------
+  function present(cmd, textBytes) {
+    const W = cmd[0], H = cmd[1], ox = cmd[2], oy = cmd[3], s = cmd[4];
+    if (canvas.width !== W || canvas.height !== H) return; // resized this frame: the next one fits
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, W, H);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(ox, oy, DESIGN_W * s, DESIGN_H * s);
+    ctx.clip();
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'low';
+    let i = 5;
+    const n = cmd.length;
+    while (i < n) {
+      const op = cmd[i];
+      if (op === 1) { // picture
+        const id = cmd[i + 1];
+        ctx.setTransform(cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6], cmd[i + 7]);
+        ctx.globalAlpha = Math.min(1, cmd[i + 8]);
+        let img = pictures.get(id);
+        const r = cmd[i + 17], g = cmd[i + 18], b = cmd[i + 19];
+        if (img && (r < 1 || g < 1 || b < 1)) img = tintedPicture(id, img, r, g, b);
+        if (img) ctx.drawImage(img, cmd[i + 9], cmd[i + 10], cmd[i + 11], cmd[i + 12],
+          cmd[i + 13], cmd[i + 14], cmd[i + 15], cmd[i + 16]);
+        i += 20;
+      } else if (op === 2) { // rectangle
+        ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
+        ctx.globalAlpha = Math.min(1, cmd[i + 7]);
+        ctx.fillStyle = css(cmd[i + 12], cmd[i + 13], cmd[i + 14]);
+        ctx.fillRect(cmd[i + 8], cmd[i + 9], cmd[i + 10], cmd[i + 11]);
+        i += 15;
+      } else if (op === 3) { // label
+        ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
+        ctx.globalAlpha = Math.min(1, cmd[i + 7]);
+        const off = cmd[i + 8], len = cmd[i + 9], size = cmd[i + 10], bw = cmd[i + 11];
+        const align = cmd[i + 13];
+        const text = decoder.decode(textBytes.subarray(off, off + len));
+        ctx.font = `${size}px ${FONT}`;
+        ctx.fillStyle = css(cmd[i + 14], cmd[i + 15], cmd[i + 16]);
+        ctx.textBaseline = 'top';
+        ctx.textAlign = align === 1 ? 'center' : align === 2 ? 'right' : 'left';
+        const x = align === 1 ? bw / 2 : align === 2 ? bw : 0;
+        const lines = wrapText(text, size, bw);
+        for (let k = 0; k < lines.length; ++k) ctx.fillText(lines[k], x, k * size * 1.2);
+        i += 17;
+      } else if (op === 4) { // particle without a picture: a soft dot
+        ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
+        ctx.globalAlpha = Math.min(1, cmd[i + 7]);
+        ctx.fillStyle = css(cmd[i + 9], cmd[i + 10], cmd[i + 11]);
+        ctx.beginPath();
+        ctx.arc(0, 0, cmd[i + 8], 0, Math.PI * 2);
+        ctx.fill();
+        i += 12;
+      } else {
+        console.error('vantor: unknown drawing command', op);
+        break;
+      }
+    }
+    ctx.restore();
+  }
+
+  // ----- the app's frame timings and events, for the tests and docs ----------------
+  const stats = { frames: 0, firstFrameMs: null, update: [], draw: [], items: 0 };
+  const events = [];
+  function frameDone(updateMs, drawMs, items) {
+    stats.frames++;
+    stats.items = items;
+    if (stats.firstFrameMs === null) {
+      stats.firstFrameMs = performance.now();
+      $('loading').classList.add('hidden');
+    }
+    stats.update.push(updateMs);
+    stats.draw.push(drawMs);
+    if (stats.update.length > 600) { stats.update.shift(); stats.draw.shift(); }
+    drainSilentAudio();
+  }
+  function summary() {
+    const sum = (a) => a.reduce((x, y) => x + y, 0);
+    const p95 = (a) => a.length ? [...a].sort((x, y) => x - y)[Math.floor(a.length * 0.95)] : 0;
+    const total = stats.update.map((u, k) => u + stats.draw[k]);
+    return {
+      frames: stats.frames, firstFrameMs: stats.firstFrameMs, items: stats.items,
+      meanUpdateMs: stats.update.length ? sum(stats.update) / stats.update.length : 0,
+      meanDrawMs: stats.draw.length ? sum(stats.draw) / stats.draw.length : 0,
+      meanFrameMs: total.length ? sum(total) / total.length : 0, p95FrameMs: p95(total),
+      audio: { ...audio.report, state: audio.ctx ? audio.ctx.state : 'none', kind: audio.kind },
+    };
+  }
+
+  // ----- settings: config.cfg lives in localStorage ---------------------------------
+  function loadSettings() {
+    try { return localStorage.getItem(SETTINGS_KEY); } catch (e) { return null; }
+  }
+  function storeSettings(text) {
+    try { localStorage.setItem(SETTINGS_KEY, text); } catch (e) { console.warn('vantor: settings not saved', e); }
+  }
+
+  function vibrate(ms) {
+    if (typeof navigator.vibrate === 'function') {
+      try { navigator.vibrate(ms); } catch (e) { /* not allowed here */ }
+    }
+  }
+
+  // ----- sound: the app's mixer feeds an AudioWorklet -----------------------------
+  const audio = { ctx: null, node: null, kind: 'none', rate: 48000, report: { peak: 0, blocks: 0, underruns: 0 } };
+  // Runs inside the audio rendering thread (turned into a Blob module below).
+  function workletSource() {
+    class VantorOutput extends AudioWorkletProcessor {
+      constructor(options) {
+        super();
+        this.queue = [];
+        this.head = null;
+        this.pos = 0;
+        this.buffered = 0; // source frames held
+        this.pending = 0;  // source frames asked for, not yet here
+        this.step = options.processorOptions.sourceRate / sampleRate;
+        this.frac = 0;
+        this.prev = [0, 0];
+        this.cur = [0, 0];
+        this.target = 3072;
+        this.chunk = 1024;
+        this.peak = 0;
+        this.blocks = 0;
+        this.underruns = 0;
+        this.sinceReport = 0;
+        this.port.onmessage = (e) => {
+          const pcm = e.data.pcm;
+          if (!pcm) return;
+          this.queue.push(pcm);
+          this.buffered += pcm.length / 2;
+          this.pending = Math.max(0, this.pending - pcm.length / 2);
+        };
+      }
+      nextFrame() {
+        while (!this.head || this.pos >= this.head.length) {
+          if (!this.queue.length) return false;
+          this.head = this.queue.shift();
+          this.pos = 0;
+        }
+        this.prev[0] = this.cur[0];
+        this.prev[1] = this.cur[1];
+        this.cur[0] = this.head[this.pos++];
+        this.cur[1] = this.head[this.pos++];
+        this.buffered--;
+        return true;
+      }
+      process(inputs, outputs) {
+        const out = outputs[0];
+        const L = out[0], R = out[1] || out[0];
+        let short = false;
+        for (let i = 0; i < L.length; ++i) {
+          if (this.step === 1) {
+            if (!this.nextFrame()) { this.cur[0] = this.cur[1] = 0; short = true; }
+            L[i] = this.cur[0];
+            R[i] = this.cur[1];
+          } else {
+            this.frac += this.step;
+            while (this.frac >= 1) {
+              if (!this.nextFrame()) { this.cur[0] = this.cur[1] = 0; short = true; }
+              this.frac -= 1;
+            }
+            L[i] = this.prev[0] + (this.cur[0] - this.prev[0]) * this.frac;
+            R[i] = this.prev[1] + (this.cur[1] - this.prev[1]) * this.frac;
+          }
+          const a = Math.max(Math.abs(L[i]), Math.abs(R[i]));
+          if (a > this.peak) this.peak = a;
+        }
+        if (short) this.underruns++;
+        this.blocks++;
+        if (this.buffered + this.pending < this.target) {
+          this.pending += this.chunk;
+          this.port.postMessage({ need: this.chunk });
+        }
+        if (++this.sinceReport >= 94) { // about every quarter of a second
+          this.port.postMessage({ peak: this.peak, blocks: this.blocks, underruns: this.underruns });
+          this.sinceReport = 0;
+        }
+        return true;
+      }
+    }
+    registerProcessor('vantor-output', VantorOutput);
+  }
+
+  function mixed(frames) {
+    const ptr = Module._vantor_mix(frames) >> 2;
+    return Module.HEAPF32.slice(ptr, ptr + frames * 2);
+  }
+
+  async function startAudio() {
+    const AC = window.AudioContext || window.webkitAudioContext;
+    if (!AC || params.get('audio') === '0') return;
+    try {
+      audio.ctx = new AC({ sampleRate: 48000, latencyHint: 'interactive' });
+    } catch (e) {
+      try { audio.ctx = new AC(); } catch (e2) { return; }
+    }
+    audio.rate = Module._vantor_sample_rate();
+    const ctxRef = audio.ctx;
+    if (ctxRef.audioWorklet && typeof AudioWorkletNode === 'function') {
+      try {
+        const src = '(' + workletSource.toString() + ')();';
+        const url = URL.createObjectURL(new Blob([src], { type: 'application/javascript' }));
+        await ctxRef.audioWorklet.addModule(url);
+        URL.revokeObjectURL(url);
+        const node = new AudioWorkletNode(ctxRef, 'vantor-output', {
+          numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2],
+          processorOptions: { sourceRate: audio.rate },
+        });
+        node.port.onmessage = (e) => {
+          if (e.data.need) {
+            const pcm = mixed(e.data.need);
+            node.port.postMessage({ pcm }, [pcm.buffer]);
+          } else if (e.data.peak !== undefined) {
+            audio.report = { peak: Math.max(audio.report.peak, e.data.peak), blocks: e.data.blocks,
+              underruns: e.data.underruns };
+          }
+        };
+        node.connect(ctxRef.destination);
+        audio.node = node;
+        audio.kind = 'worklet';
+        return;
+      } catch (e) {
+        console.warn('vantor: no AudioWorklet, using the older audio path', e);
+      }
+    }
+    // Older browsers: a script processor on the page's own thread.
+    const sp = ctxRef.createScriptProcessor(2048, 0, 2);
+    const step = audio.rate / ctxRef.sampleRate;
+    sp.onaudioprocess = (e) => {
+      const L = e.outputBuffer.getChannelData(0), R = e.outputBuffer.getChannelData(1);
+      const need = Math.ceil(L.length * step) + 1;
+      const pcm = mixed(need);
+      let peak = 0;
+      for (let i = 0; i < L.length; ++i) {
+        const x = i * step, k = Math.floor(x), f = x - k;
+        L[i] = pcm[2 * k] + (pcm[2 * k + 2] - pcm[2 * k]) * f;
+        R[i] = pcm[2 * k + 1] + (pcm[2 * k + 3] - pcm[2 * k + 1]) * f;
+        peak = Math.max(peak, Math.abs(L[i]), Math.abs(R[i]));
+      }
+      audio.report.peak = Math.max(audio.report.peak, peak);
+      audio.report.blocks++;
+    };
+    sp.connect(ctxRef.destination);
+    audio.node = sp;
+    audio.kind = 'script-processor';
+  }
+
+  // Until the first touch lets the page play sound, the mixer still keeps
+  // time (sounds run on, unheard), so what plays afterwards is in step.
+  let lastDrain = null;
+  function drainSilentAudio() {
+    const now = performance.now();
+    const running = audio.ctx && audio.ctx.state === 'running';
+    if (running || !Module._vantor_mix) { lastDrain = null; return; }
+    if (lastDrain !== null) {
+      const frames = Math.min(16384, Math.round((now - lastDrain) / 1000 * audio.rate));
+      if (frames > 0) Module._vantor_mix(frames);
+    }
+    lastDrain = now;
+  }
+
+  // ----- user gestures: sound, back navigation, full screen --------------------------
+  let backArmed = false;
+  function onGesture() {
+    if (audio.ctx && audio.ctx.state !== 'running') audio.ctx.resume().catch(() => {});
+    // A history entry made inside a gesture is one the back button stops at.
+    if (!backArmed && started) {
+      history.pushState({ vantor: 'app' }, '');
+      backArmed = true;
+    }
+    goFullscreen();
+  }
+  // touchstart does not count as a gesture for sound; touchend and mousedown do.
+  for (const type of ['touchend', 'mousedown', 'keydown', 'pointerup']) {
+    window.addEventListener(type, onGesture, { capture: true, passive: true });
+  }
+  window.addEventListener('popstate', () => {
+    if (!backArmed) return;
+    backArmed = false;
+    if (started && Module._vantor_back) Module._vantor_back();
+  });
+  window.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  const standalone = () => matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
+  let triedFullscreen = false;
+  function goFullscreen() {
+    if (triedFullscreen) return;
+    triedFullscreen = true;
+    const lock = () => {
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+    };
+    const wants = params.get('fullscreen') !== '0' && matchMedia('(pointer: coarse)').matches && !standalone();
+    const el = document.documentElement;
+    if (wants && el.requestFullscreen && !document.fullscreenElement) {
+      el.requestFullscreen({ navigationUI: 'hide' }).then(lock, lock);
+    } else {
+      lock();
+    }
+  }
+
+  // ----- start card and errors -----------------------------------------------------
+  let started = false;
+  function appQuit() {
+    $('start-card').classList.remove('hidden');
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    triedFullscreen = false;
+  }
+  $('play').addEventListener('click', () => {
+    $('start-card').classList.add('hidden');
+    Module._vantor_restart();
+  });
+  function appFailed(text) {
+    $('loading').classList.add('hidden');
+    $('error-text').textContent = text;
+    $('error-card').classList.remove('hidden');
+    console.error('vantor:', text);
+  }
+  $('reload').addEventListener('click', () => location.reload());
+
+  // ----- loading: the wasm and the pack, with one progress bar -----------------------
+  const progress = { wasm: 0, pack: 0 };
+  function showProgress() {
+    const total = (build.wasmBytes || 1) + (build.packBytes || 1);
+    const f = Math.min(1, (progress.wasm + progress.pack) / total);
+    $('loading-fill').style.width = (f * 100).toFixed(1) + '%';
+    $('loading-text').textContent = f < 1 ? `Loading… ${Math.round(f * 100)}%` : 'Starting…';
+  }
+  async function fetchBytes(url, key) {
+    const res = await fetch(url);
+    if (!res.ok) throw new Error(`${url}: ${res.status} ${res.statusText}`);
+    if (!res.body || !res.body.getReader) {
+      const buf = new Uint8Array(await res.arrayBuffer());
+      progress[key] = buf.length;
+      showProgress();
+      return buf;
+    }
+    const reader = res.body.getReader();
+    const chunks = [];
+    let got = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      got += value.length;
+      progress[key] = got;
+      showProgress();
+    }
+    const out = new Uint8Array(got);
+    let at = 0;
+    for (const c of chunks) { out.set(c, at); at += c.length; }
+    return out;
+  }
+  // What the service worker will serve offline; the page puts in what it
+  // already fetched, so the big files are downloaded once.
+  async function keepForOffline(url, bytes, type) {
+    if (!('caches' in window) || (navigator.serviceWorker && navigator.serviceWorker.controller)) return;
+    try {
+      const cache = await caches.open('vantor-' + build.version);
+      await cache.put(new URL(url, location.href).href, new Response(bytes, { headers: { 'Content-Type': type } }));
+    } catch (e) { /* private mode, quota: the worker fetches it itself */ }
+  }
+
+  function unpack(FS, bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    if (bytes.length < 8 || decoder.decode(bytes.subarray(0, 4)) !== 'VPAK') throw new Error('the asset pack is damaged');
+    const indexLen = view.getUint32(4, true);
+    const index = JSON.parse(decoder.decode(bytes.subarray(8, 8 + indexLen)));
+    const base = 8 + indexLen;
+    const made = new Set();
+    for (const f of index.files) {
+      const slash = f.path.lastIndexOf('/');
+      const dir = '/pack' + (slash >= 0 ? '/' + f.path.slice(0, slash) : '');
+      if (!made.has(dir)) { FS.mkdirTree(dir); made.add(dir); }
+      FS.createDataFile(dir, f.path.slice(slash + 1), bytes.subarray(base + f.offset, base + f.offset + f.size),
+        true, false, true);
+    }
+    return index.files.length;
+  }
+
+  // Runner options from the address: ?root=Menu_Debug&ads=absent&seed=3
+  function appArgs() {
+    const out = [];
+    for (const k of ['root', 'ads', 'seed']) {
+      const v = params.get(k);
+      if (v && /^[A-Za-z0-9_./-]+$/.test(v)) out.push('--' + k, v);
+    }
+    return out.join(' ');
+  }
+
+  const wasmBytes = fetchBytes(build.wasm, 'wasm');
+  const packBytes = fetchBytes(build.pack, 'pack');
+  const fontReady = document.fonts ? Promise.all([document.fonts.load(`32px ${FONT}`),
+    document.fonts.load(`bold 32px ${FONT}`)]).catch(() => {}) : Promise.resolve();
+  let runtimeReady;
+  const runtime = new Promise((resolve) => { runtimeReady = resolve; });
+
+  window.Module = {
+    canvas,
+    instantiateWasm(imports, receive) {
+      wasmBytes.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((r) => receive(r.instance), (e) => appFailed('the app could not load: ' + e));
+      return {};
+    },
+    onRuntimeInitialized() { runtimeReady(); },
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+  };
+  const script = document.createElement('script');
+  script.src = build.js || 'vantor.js';
+  script.onerror = () => appFailed('the app could not load (vantor.js)');
+  document.body.appendChild(script);
+
+  Promise.all([runtime, packBytes, wasmBytes, fontReady]).then(async ([, pack, wasm]) => {
+    unpack(Module.FS, pack);
+    started = true;
+    await startAudio().catch((e) => console.warn('vantor: no sound', e));
+    if (!Module.ccall('vantor_start', 'number', ['string'], [appArgs()])) return;
+    keepForOffline(build.wasm, wasm, 'application/wasm');
+    keepForOffline(build.pack, pack, 'application/octet-stream');
+    if ('serviceWorker' in navigator && params.get('sw') !== '0') {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('vantor: works online only', e));
+    }
+  }).catch((e) => appFailed(String((e && e.message) || e)));
+
+  window.VantorHost = {
+    present, uploadPicture, dropPicture, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
+    events(text) {
+      for (const line of text.split('\n')) if (line) events.push(line);
+      if (events.length > 4000) events.splice(0, events.length - 4000);
+    },
+    // For tests and curious people: the runner's `get`/`tree` lines, element
+    // rectangles in CSS pixels, what the app reported, timings.
+    command: (line) => Module.ccall('vantor_command', 'string', ['string'], [line]),
+    rect: (path) => JSON.parse(Module.ccall('vantor_rect', 'string', ['string'], [path])),
+    eventLog: () => events.slice(),
+    stats: summary,
+    get started() { return started; },
+  };
+})();
