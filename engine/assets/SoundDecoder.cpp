@@ -58,15 +58,14 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
         const sf_count_t got = sf_readf_float(sf.get(), chunk.data(), want);
         if (got <= 0) break;
         const auto n = std::size_t(got);
-        kept.resize(width * (frames + n));
-        float* dst = kept.data() + width * frames;
-        if (mono) {
-            for (std::size_t k = 0; k < n; ++k)
-                dst[k] = clean(chunk[k]);
+        if (channels <= 2) {
+            for (std::size_t k = 0; k < n * channels; ++k)
+                chunk[k] = clean(chunk[k]);
+            kept.insert(kept.end(), chunk.data(), chunk.data() + n * channels);
         } else {
             for (std::size_t k = 0; k < n; ++k) {
-                dst[2 * k] = clean(chunk[k * channels]);
-                dst[2 * k + 1] = clean(chunk[k * channels + 1]);
+                kept.push_back(clean(chunk[k * channels]));
+                kept.push_back(clean(chunk[k * channels + 1]));
             }
         }
         frames += n;
@@ -76,6 +75,16 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
 
     SoundBuffer out;
     out.sampleRate = sampleRate;
+    if (info.samplerate == sampleRate) {
+        if (mono) {
+            out.samples.resize(2 * frames);
+            for (std::size_t k = 0; k < frames; ++k)
+                out.samples[2 * k] = out.samples[2 * k + 1] = kept[k];
+        } else {
+            out.samples = std::move(kept);
+        }
+        return out;
+    }
     const Resampler resampler(info.samplerate, sampleRate);
     if (mono) {
         // Convert once, then put the result on both sides.

@@ -141,10 +141,15 @@ Resampler::Resampler(int rateIn, int rateOut) : m_rateIn(rateIn), m_rateOut(rate
 namespace {
 
 template <int Channels>
-inline void convolve(const Resampler::Filter& f, const float* buf, std::size_t framesOut,
-                     float* out) {
+void convolve(const Resampler::Filter& f, const float* in, std::size_t framesIn,
+              std::size_t framesOut, float* out) {
     const float* table = Channels == 1 ? f.mono.data() : f.stereo.data();
+    const auto taps = std::size_t(f.taps);
     const int n = f.taps * Channels;
+    // Output frame j reads input frames [at - half + 1, at - half + 1 + taps).
+    // Near the ends of the sound those run past it; they are read from a copy
+    // padded with silence.
+    std::vector<float> edge(taps * Channels);
     std::uint64_t base = 0, phase = 0;
     const std::uint64_t whole = f.stepNum / f.phases, part = f.stepNum % f.phases;
     for (std::size_t j = 0; j < framesOut; ++j) {
@@ -156,9 +161,22 @@ inline void convolve(const Resampler::Filter& f, const float* buf, std::size_t f
                 ++at;
             }
         }
+        const std::ptrdiff_t first = std::ptrdiff_t(at) - (f.half - 1);
+        const float* src;
+        if (first >= 0 && std::size_t(first) + taps <= framesIn) {
+            src = in + std::size_t(first) * Channels;
+        } else {
+            for (std::size_t k = 0; k < taps; ++k) {
+                const std::ptrdiff_t frame = first + std::ptrdiff_t(k);
+                const bool inside = frame >= 0 && std::size_t(frame) < framesIn;
+                for (int c = 0; c < Channels; ++c)
+                    edge[k * Channels + std::size_t(c)] =
+                        inside ? in[std::size_t(frame) * Channels + std::size_t(c)] : 0.0f;
+            }
+            src = edge.data();
+        }
         float acc[8];
-        dot8(buf + std::size_t(at) * Channels, table + std::size_t(rowIndex) * std::size_t(n), n,
-             acc);
+        dot8(src, table + std::size_t(rowIndex) * std::size_t(n), n, acc);
         if constexpr (Channels == 1) {
             out[j] =
                 ((acc[0] + acc[4]) + (acc[1] + acc[5])) + ((acc[2] + acc[6]) + (acc[3] + acc[7]));
@@ -179,16 +197,9 @@ inline void convolve(const Resampler::Filter& f, const float* buf, std::size_t f
 } // namespace
 
 template <int Channels> void Resampler::run(std::span<const float> in, float* out) const {
-    const Filter& f = *m_filter;
     const std::size_t framesIn = in.size() / Channels;
-    const std::size_t framesOut = outputFrames(framesIn, m_rateIn, m_rateOut);
-    const auto taps = std::size_t(f.taps);
-    // Zero padding on both sides: input frame i sits at padded frame
-    // i + half - 1, so output frame j reads padded frames [base, base + taps).
-    std::vector<float> buf((framesIn + 2 * taps + 8) * Channels, 0.0f);
-    std::copy(in.begin(), in.begin() + std::ptrdiff_t(framesIn * Channels),
-              buf.begin() + std::ptrdiff_t(std::size_t(f.half - 1) * Channels));
-    convolve<Channels>(f, buf.data(), framesOut, out);
+    convolve<Channels>(*m_filter, in.data(), framesIn, outputFrames(framesIn, m_rateIn, m_rateOut),
+                       out);
 }
 
 std::vector<float> Resampler::process(std::span<const float> in) const {
