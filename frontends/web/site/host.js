@@ -267,7 +267,11 @@
           const a = Math.max(Math.abs(L[i]), Math.abs(R[i]));
           if (a > this.peak) this.peak = a;
         }
-        if (short) this.underruns++;
+        if (short) {
+          // The page's thread was late: keep more sound ahead from now on.
+          this.underruns++;
+          if (this.blocks > 0) this.target = Math.min(this.target + 1024, 12288);
+        }
         this.blocks++;
         if (this.buffered + this.pending < this.target) {
           this.pending += this.chunk;

@@ -14,6 +14,8 @@
 #include <cmath>
 
 // The page's side (frontends/web/site/host.js) keeps the pictures and draws.
+// JavaScript inside: not for clang-format.
+// clang-format off
 EM_JS(void, vantor_js_present, (const float* cmds, int count, const char* text, int textLen), {
     VantorHost.present(HEAPF32.subarray(cmds >> 2, (cmds >> 2) + count),
                        HEAPU8.subarray(text, text + textLen));
@@ -21,6 +23,7 @@ EM_JS(void, vantor_js_present, (const float* cmds, int count, const char* text, 
 EM_JS(void, vantor_js_upload_picture, (int id, int w, int h, const unsigned char* rgba),
       { VantorHost.uploadPicture(id, w, h, HEAPU8.subarray(rgba, rgba + w * h * 4)); });
 EM_JS(void, vantor_js_drop_picture, (int id), { VantorHost.dropPicture(id); });
+// clang-format on
 
 namespace vantor::web {
 

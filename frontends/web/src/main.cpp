@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+// JavaScript inside: not for clang-format.
+// clang-format off
 EM_JS(void, vantor_js_vibrate, (int ms), { VantorHost.vibrate(ms); });
 EM_JS(void, vantor_js_events, (const char* text), { VantorHost.events(UTF8ToString(text)); });
 EM_JS(void, vantor_js_quit, (), { VantorHost.appQuit(); });
@@ -45,7 +47,7 @@ EM_JS(void, vantor_js_frame, (double updateMs, double drawMs, int items),
       { VantorHost.frameDone(updateMs, drawMs, items); });
 EM_JS(char*, vantor_js_load_settings, (), {
     var text = VantorHost.loadSettings();
-    if (text == = null) return 0;
+    if (text === null) return 0;
     var n = lengthBytesUTF8(text) + 1;
     var p = _malloc(n);
     stringToUTF8(text, p, n);
@@ -53,6 +55,7 @@ EM_JS(char*, vantor_js_load_settings, (), {
 });
 EM_JS(void, vantor_js_store_settings, (const char* text),
       { VantorHost.storeSettings(UTF8ToString(text)); });
+// clang-format on
 
 namespace vantor::web {
 
