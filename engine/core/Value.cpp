@@ -129,8 +129,16 @@ std::string Value::toDisplayString() const {
     case ValueType::Int: return std::to_string(asInt());
     case ValueType::Real: return realText(asReal());
     case ValueType::Text: return asText();
-    case ValueType::Point:
-        return "(" + realText(asPoint().x) + ", " + realText(asPoint().y) + ")";
+    case ValueType::Point: {
+        // Appended piece by piece: g++ 12 at -O3 misreads "(" + std::string as
+        // an overlapping copy (-Wrestrict).
+        std::string s = "(";
+        s += realText(asPoint().x);
+        s += ", ";
+        s += realText(asPoint().y);
+        s += ")";
+        return s;
+    }
     default: {
         std::string s = "[";
         bool first = true;

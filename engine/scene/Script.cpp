@@ -40,7 +40,8 @@ bool ScriptClass::coerceArgs(const ScriptMethodDef& m, std::span<const Value> in
             if (in[i].isText() && t) {
                 auto v = t->find(in[i].asText());
                 if (!v) return false;
-                out.push_back(Value(*v));
+                // Built in place: g++ 12 at -O3 warns falsely about a moved temporary.
+                out.emplace_back(static_cast<std::int64_t>(*v));
             } else if (in[i].isInt()) {
                 out.push_back(in[i]);
             } else {
