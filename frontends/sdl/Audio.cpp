@@ -1,0 +1,63 @@
+#include "frontends/sdl/Audio.hpp"
+
+#include "engine/audio/Mixer.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+namespace vantor::sdl {
+
+AudioOut::AudioOut(Mixer& mixer) : m_mixer(mixer), m_rate(mixer.sampleRate()) {
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vantor");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "vantor: no sound: " << SDL_GetError() << '\n';
+        return;
+    }
+    m_initialised = true;
+    SDL_AudioSpec want{};
+    want.freq = m_rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kBufferFrames;
+    want.callback = &AudioOut::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // The mixer's own format; SDL converts if the device wants another.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0) {
+        std::cerr << "vantor: no sound: " << SDL_GetError() << '\n';
+        return;
+    }
+    m_frames = have.samples;
+    SDL_PauseAudioDevice(m_device, 0);
+}
+
+AudioOut::~AudioOut() {
+    if (m_device) SDL_CloseAudioDevice(m_device);
+    if (m_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+double AudioOut::bufferMs() const {
+    return m_rate > 0 ? 1000.0 * m_frames / m_rate : 0.0;
+}
+
+void AudioOut::callback(void* self, unsigned char* stream, int len) {
+    auto* out = static_cast<AudioOut*>(self);
+    const auto frames = static_cast<std::size_t>(len) / (2 * sizeof(float));
+    out->m_mixer.mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void AudioOut::drain(double seconds) {
+    if (open() || !(seconds > 0)) return;
+    const double want = seconds * m_rate + m_carry;
+    const auto frames = static_cast<std::size_t>(std::floor(want));
+    m_carry = want - static_cast<double>(frames);
+    static thread_local std::vector<float> scratch;
+    scratch.resize(frames * 2);
+    if (frames) m_mixer.mix(scratch.data(), frames);
+}
+
+} // namespace vantor::sdl

@@ -1,0 +1,116 @@
+#include "frontends/sdl/DesktopApp.hpp"
+
+#include "engine/scene/SceneTree.hpp"
+#include "frontends/sdl/Desktop.hpp"
+#include "frontends/sdl/Painter.hpp"
+#include "frontends/sdl/Png.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace vantor::sdl {
+
+namespace {
+
+bool set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Swallows the runner's lines when nobody reads them (the interactive app).
+class NullBuffer : public std::streambuf {
+  protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// The script from --script (a file or "-"), or `fallback` without one.
+std::unique_ptr<std::istream> openScript(const RunOptions& opts, const std::string& fallback,
+                                         std::string& error) {
+    if (!opts.script) return std::make_unique<std::istringstream>(fallback);
+    if (*opts.script == "-") {
+        auto in = std::make_unique<std::stringstream>();
+        *in << std::cin.rdbuf();
+        return in;
+    }
+    auto f = std::make_unique<std::ifstream>(*opts.script);
+    if (!*f) {
+        error = "cannot read script " + *opts.script;
+        return nullptr;
+    }
+    return f;
+}
+
+int bootFailed(ScriptRunner& runner, const std::string& message) {
+    runner.print(nlohmann::ordered_json{{"ev", "error"}, {"line", 0}, {"message", message}});
+    return 2;
+}
+
+// --screenshot: the headless runner with our renderer, and the last frame
+// written at the end. No display is touched.
+int runOffscreen(const RunOptions& opts, const AppHooks& given) {
+    AppHooks hooks = given;
+    addScreenshotHook(hooks, opts.windowSize.value_or(std::pair{1920, 1080}));
+    HeadlessApp app(opts, std::cout, hooks);
+    if (auto r = app.boot(); !r) return bootFailed(app.runner(), r.error());
+    std::string error;
+    auto script = openScript(opts, "wait 3\n", error);
+    if (!script) return bootFailed(app.runner(), error);
+    const int rc = app.runScript(*script);
+    if (auto r = hooks.screenshot(app.tree(), *opts.screenshot); !r) {
+        app.runner().print(nlohmann::ordered_json{
+            {"ev", "error"}, {"line", 0}, {"message", "screenshot: " + r.error()}});
+        return 2;
+    }
+    return rc;
+}
+
+} // namespace
+
+bool wanted(const RunOptions& opts) {
+    if (opts.screenshot) return true;
+    if (opts.headless) return false;
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+void addScreenshotHook(AppHooks& hooks, std::pair<int, int> size) {
+    // One renderer for the whole run, made at the first shot.
+    auto painter = std::make_shared<std::unique_ptr<Painter>>();
+    hooks.screenshot = [painter, size](SceneTree& tree,
+                                       const std::filesystem::path& file) -> Result<void> {
+        if (!*painter) *painter = std::make_unique<Painter>(tree.assets());
+        return writePng(file, (*painter)->paint(tree, size.first, size.second));
+    };
+}
+
+int runDesktop(const RunOptions& opts, const AppHooks& hooks) {
+    if (opts.screenshot) return runOffscreen(opts, hooks);
+    NullBuffer nothing;
+    std::ostream quiet(&nothing);
+    int rc = 0;
+    {
+        Desktop desktop(opts, hooks, opts.script ? std::cout : quiet);
+        if (auto r = desktop.start(); !r) {
+            std::cerr << "vantor: " << r.error() << '\n';
+            rc =
+                opts.script && desktop.hasApp() ? bootFailed(desktop.app().runner(), r.error()) : 2;
+        } else if (opts.script) {
+            std::string error;
+            auto script = openScript(opts, {}, error);
+            rc = script ? desktop.runScript(*script) : bootFailed(desktop.app().runner(), error);
+        } else {
+            rc = desktop.runInteractive();
+        }
+    }
+    SDL_Quit();
+    return rc;
+}
+
+} // namespace vantor::sdl

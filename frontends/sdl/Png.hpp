@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Result.hpp"
+#include "frontends/sdl/Rasterizer.hpp"
+
+#include <filesystem>
+
+namespace vantor::sdl {
+
+/// Writes a frame as an 8-bit RGB PNG; an error names the file.
+Result<void> writePng(const std::filesystem::path& file, const PixelBuffer& frame);
+
+} // namespace vantor::sdl

@@ -1,0 +1,643 @@
+#include "frontends/sdl/Rasterizer.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace vantor::sdl {
+
+// ----- textures and the frame ------------------------------------------------
+
+Texture Texture::fromImage(const Image& image) {
+    Texture t;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < std::size_t(image.width) * image.height * 4)
+        return t;
+    t.width = image.width;
+    t.height = image.height;
+    // One spare row and texel: the filters read a neighbour (with no weight)
+    // past the last row and column.
+    const std::size_t count = std::size_t(image.width) * image.height;
+    t.texels.assign(count + std::size_t(image.width) + 1, 0);
+    bool opaque = true;
+    const std::uint8_t* p = image.rgba.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t& texel = t.texels[i];
+        std::uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
+        p += 4;
+        if (a != 255) {
+            opaque = false;
+            r = (r * a + 127) / 255;
+            g = (g * a + 127) / 255;
+            b = (b * a + 127) / 255;
+        }
+        texel = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+    t.opaque = opaque;
+    return t;
+}
+
+void PixelBuffer::resize(int w, int h) {
+    width = std::max(0, w);
+    height = std::max(0, h);
+    pixels.assign(std::size_t(width) * height, 0xFF000000u);
+}
+
+std::vector<std::uint8_t> PixelBuffer::toRgba() const {
+    std::vector<std::uint8_t> out(pixels.size() * 4);
+    std::uint8_t* o = out.data();
+    for (std::uint32_t p : pixels) {
+        o[0] = std::uint8_t(p >> 16);
+        o[1] = std::uint8_t(p >> 8);
+        o[2] = std::uint8_t(p);
+        o[3] = 255;
+        o += 4;
+    }
+    return out;
+}
+
+// ----- pixel arithmetic ----------------------------------------------------------
+// Two channels at a time: red and blue in one word, alpha and green in another.
+
+namespace {
+
+inline std::uint32_t lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t nf = 256 - f;
+    std::uint32_t rb = (((a & 0xFF00FFu) * nf + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+    std::uint32_t ag = (((a >> 8) & 0xFF00FFu) * nf + ((b >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline std::uint32_t scaleAll(std::uint32_t c, std::uint32_t k) {
+    std::uint32_t rb = (((c & 0xFF00FFu) * k) >> 8) & 0xFF00FFu;
+    std::uint32_t ag = (((c >> 8) & 0xFF00FFu) * k) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline std::uint32_t scaleEach(std::uint32_t c, std::uint32_t ka, std::uint32_t kr,
+                               std::uint32_t kg, std::uint32_t kb) {
+    std::uint32_t a = ((c >> 24) * ka) >> 8;
+    std::uint32_t r = (((c >> 16) & 0xFFu) * kr) >> 8;
+    std::uint32_t g = (((c >> 8) & 0xFFu) * kg) >> 8;
+    std::uint32_t b = ((c & 0xFFu) * kb) >> 8;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Premultiplied source over an opaque destination. The colour channels of
+// a premultiplied source never exceed its alpha, so no channel overflows
+// into the next one.
+inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    const std::uint32_t ia = 256 - a;
+    std::uint32_t rb = (((dst & 0xFF00FFu) * ia) >> 8) & 0xFF00FFu;
+    std::uint32_t g = (((dst & 0x00FF00u) * ia) >> 8) & 0x00FF00u;
+    return ((src & 0xFFFFFFu) + rb + g) | 0xFF000000u;
+}
+
+inline std::uint32_t to256(double v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 256.0));
+}
+
+inline std::uint32_t to255(double v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Rounds to the nearest whole number (halves away from zero) without a
+// library call; for values well inside the range of an int.
+inline std::int32_t roundToInt(double v) {
+    return static_cast<std::int32_t>(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+// Narrows [lo, hi) to the pixel centres x where s*x + b lies in [w0, w1).
+inline void constrain(double s, double b, double w0, double w1, double& lo, double& hi) {
+    if (std::abs(s) < 1e-12) {
+        if (b < w0 || b >= w1) hi = -kInf;
+        return;
+    }
+    double t0 = (w0 - b) / s, t1 = (w1 - b) / s;
+    if (s < 0) std::swap(t0, t1);
+    lo = std::max(lo, t0);
+    hi = std::min(hi, t1);
+}
+
+} // namespace
+
+// ----- preparing a quad -----------------------------------------------------------
+
+namespace {
+
+struct Prepared {
+    const Texture* tex = nullptr;
+    // From a pixel centre (px, py) to texels (or local units for a flat quad):
+    // u = A px + C py + E, v = B px + D py + F.
+    double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0;
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the source window
+    int tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0; // texels a sample may read (inclusive)
+    PixelRect box;
+    std::uint32_t solid = 0;
+    std::uint32_t ka = 256, kr = 256, kg = 256, kb = 256;
+    bool exact = false; // one texel per pixel, on texel centres: no filtering needed
+};
+
+bool prepare(const Quad& q, int width, int height, Prepared& p) {
+    if (!(q.w > 0) || !(q.h > 0) || !(q.tint.a > 0)) return false;
+    const Transform2D& m = q.toPixels;
+    const double det = m.a * m.d - m.b * m.c;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12) return false;
+
+    // Pixel bounds of the four corners, cut to the clip and the target.
+    const Vec2 corners[4] = {m.apply({q.x, q.y}), m.apply({q.x + q.w, q.y}),
+                             m.apply({q.x, q.y + q.h}), m.apply({q.x + q.w, q.y + q.h})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        return false;
+    auto cut = [](double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, double(lo), double(hi)));
+    };
+    p.box.x0 = cut(std::floor(x0), std::max(0, q.clip.x0), std::min(width, q.clip.x1));
+    p.box.x1 = cut(std::ceil(x1), std::max(0, q.clip.x0), std::min(width, q.clip.x1));
+    p.box.y0 = cut(std::floor(y0), std::max(0, q.clip.y0), std::min(height, q.clip.y1));
+    p.box.y1 = cut(std::ceil(y1), std::max(0, q.clip.y0), std::min(height, q.clip.y1));
+    if (p.box.empty()) return false;
+
+    Transform2D inv = m.inverse();
+    p.tex = q.texture;
+    if (q.texture) {
+        const Texture& t = *q.texture;
+        if (t.width <= 0 || t.height <= 0 || !(q.sw > 0) || !(q.sh > 0)) return false;
+        // Local units to texels, mirrored for flip_h.
+        Transform2D toTexels;
+        toTexels.a = (q.flipH ? -q.sw : q.sw) / q.w;
+        toTexels.d = q.sh / q.h;
+        toTexels.tx = q.flipH ? q.sx + q.sw + q.x * q.sw / q.w : q.sx - q.x * q.sw / q.w;
+        toTexels.ty = q.sy - q.y * q.sh / q.h;
+        inv = toTexels * inv;
+        p.u0 = q.sx;
+        p.u1 = q.sx + q.sw;
+        p.v0 = q.sy;
+        p.v1 = q.sy + q.sh;
+        p.tx0 = std::clamp(static_cast<int>(std::floor(q.sx)), 0, t.width - 1);
+        p.tx1 = std::clamp(static_cast<int>(std::ceil(q.sx + q.sw)) - 1, 0, t.width - 1);
+        p.ty0 = std::clamp(static_cast<int>(std::floor(q.sy)), 0, t.height - 1);
+        p.ty1 = std::clamp(static_cast<int>(std::ceil(q.sy + q.sh)) - 1, 0, t.height - 1);
+    } else {
+        p.u0 = q.x;
+        p.u1 = q.x + q.w;
+        p.v0 = q.y;
+        p.v1 = q.y + q.h;
+    }
+    p.A = inv.a;
+    p.B = inv.b;
+    p.C = inv.c;
+    p.D = inv.d;
+    p.E = inv.tx;
+    p.F = inv.ty;
+
+    const double o = std::clamp(q.tint.a, 0.0, 1.0);
+    if (!q.texture) {
+        std::uint32_t a = to255(o);
+        std::uint32_t r = to255(q.tint.r * o), g = to255(q.tint.g * o), b = to255(q.tint.b * o);
+        r = std::min(r, a);
+        g = std::min(g, a);
+        b = std::min(b, a);
+        p.solid = (a << 24) | (r << 16) | (g << 8) | b;
+        if (a == 0) return false;
+    } else {
+        p.ka = to256(o);
+        p.kr = to256(q.tint.r * o);
+        p.kg = to256(q.tint.g * o);
+        p.kb = to256(q.tint.b * o);
+        if (p.ka == 0) return false;
+        const double eps = 1e-9;
+        const double fu = p.A * 0.5 + p.E - 0.5, fv = p.D * 0.5 + p.F - 0.5;
+        p.exact = std::abs(p.A - 1) < eps && std::abs(p.B) < eps && std::abs(p.C) < eps &&
+                  std::abs(p.D - 1) < eps && std::abs(fu - std::round(fu)) < 1e-6 &&
+                  std::abs(fv - std::round(fv)) < 1e-6;
+    }
+    return true;
+}
+
+// What a span of one textured quad reads.
+struct SpanSource {
+    const std::uint32_t* tex = nullptr;
+    int tw = 0;
+    int tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0;
+    std::uint32_t ka = 256, kr = 256, kg = 256, kb = 256;
+};
+
+// One row of a filtered quad: n pixels from `out`, the sample point
+// starting at (u, v) in 16.16 texels (already shifted by half a texel)
+// and stepping by (du, dv). Unsigned steps: the sums wrap, never overflow.
+void spanFilteredScalar(std::uint32_t* __restrict out, int n, std::uint32_t u, std::uint32_t v,
+                        std::uint32_t du, std::uint32_t dv, const SpanSource& s) {
+    const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        int ix = static_cast<std::int32_t>(u) >> 16, iy = static_cast<std::int32_t>(v) >> 16;
+        std::uint32_t fx = (u >> 8) & 0xFFu, fy = (v >> 8) & 0xFFu;
+        // Outside the window the edge texel is held: its neighbour gets no weight.
+        if (ix < s.tx0 || ix >= s.tx1) fx = 0;
+        if (iy < s.ty0 || iy >= s.ty1) fy = 0;
+        ix = std::clamp(ix, s.tx0, s.tx1);
+        iy = std::clamp(iy, s.ty0, s.ty1);
+        const std::uint32_t* r0 = s.tex + std::size_t(iy) * s.tw + ix;
+        const std::uint32_t* r1 = r0 + s.tw;
+        std::uint32_t c = lerp2(lerp2(r0[0], r1[0], fy), lerp2(r0[1], r1[1], fy), fx);
+        c = uniform ? scaleAll(c, s.ka) : scaleEach(c, s.ka, s.kr, s.kg, s.kb);
+        out[i] = over(out[i], c);
+    }
+}
+
+// One row of texels drawn one to one.
+void spanExactScalar(std::uint32_t* __restrict out, int n, const std::uint32_t* src,
+                     const SpanSource& s) {
+    const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t c = src[i];
+        c = uniform ? scaleAll(c, s.ka) : scaleEach(c, s.ka, s.kr, s.kg, s.kb);
+        out[i] = over(out[i], c);
+    }
+}
+
+#if defined(__x86_64__)
+// The same arithmetic eight pixels at a time, channel by channel in 16-bit
+// lanes, so the picture is the same to the bit as the scalar one's.
+__attribute__((target("avx2"))) inline __m256i lerp16(__m256i a, __m256i b, __m256i w, __m256i nw) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, nw), _mm256_mullo_epi16(b, w)),
+                             8);
+}
+
+// Tints two unpacked halves (pixels 0, 1, 4, 5 and 2, 3, 6, 7, as
+// unpacking bytes to words lays them out) and lays them over the pixels at
+// `out`; only the lanes in `mask` are read and written.
+__attribute__((target("avx2"))) inline void tintOver(std::uint32_t* out, __m256i lo, __m256i hi,
+                                                     __m256i k, __m256i mask, bool full) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi16(256);
+    lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, k), 8);
+    hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, k), 8);
+    auto* p = reinterpret_cast<__m256i*>(out);
+    const __m256i d = full ? _mm256_loadu_si256(p)
+                           : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), mask);
+    const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF);
+    const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF);
+    const __m256i dlo =
+        _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c256, alo));
+    const __m256i dhi =
+        _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c256, ahi));
+    lo = _mm256_add_epi16(lo, _mm256_srli_epi16(dlo, 8));
+    hi = _mm256_add_epi16(hi, _mm256_srli_epi16(dhi, 8));
+    const __m256i res = _mm256_or_si256(_mm256_packus_epi16(lo, hi),
+                                        _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    if (full)
+        _mm256_storeu_si256(p, res);
+    else
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), mask, res);
+}
+
+// Two horizontally neighbouring texels of pixels a, b (low lane) and c, d
+// (high lane), as bytes.
+__attribute__((target("avx2"))) inline __m256i loadPairs(const std::uint32_t* tex, int a, int b,
+                                                         int c, int d) {
+    auto pair = [tex](int lo, int hi) {
+        __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tex + lo));
+        return _mm_castpd_si128(
+            _mm_loadh_pd(_mm_castsi128_pd(x), reinterpret_cast<const double*>(tex + hi)));
+    };
+    return _mm256_set_m128i(pair(c, d), pair(a, b));
+}
+
+// Filters four pixels whose texel pairs are in r0 (upper row) and r1
+// (lower row): vertically by wy (pixel 0 of each lane in the low word
+// group, pixel 1 in the high one), then horizontally by wx.
+__attribute__((target("avx2"))) inline __m256i filter4(__m256i r0, __m256i r1, __m256i wyLo,
+                                                       __m256i wyHi, __m256i wxLo, __m256i wxHi) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c256 = _mm256_set1_epi16(256);
+    const __m256i vLo = lerp16(_mm256_unpacklo_epi8(r0, zero), _mm256_unpacklo_epi8(r1, zero), wyLo,
+                               _mm256_sub_epi16(c256, wyLo));
+    const __m256i vHi = lerp16(_mm256_unpackhi_epi8(r0, zero), _mm256_unpackhi_epi8(r1, zero), wyHi,
+                               _mm256_sub_epi16(c256, wyHi));
+    __m256i hLo = _mm256_mullo_epi16(vLo, wxLo);
+    __m256i hHi = _mm256_mullo_epi16(vHi, wxHi);
+    hLo = _mm256_srli_epi16(_mm256_add_epi16(hLo, _mm256_srli_si256(hLo, 8)), 8);
+    hHi = _mm256_srli_epi16(_mm256_add_epi16(hHi, _mm256_srli_si256(hHi, 8)), 8);
+    return _mm256_unpacklo_epi64(hLo, hHi);
+}
+
+__attribute__((target("avx2"))) void spanFilteredAvx2(std::uint32_t* __restrict out, int n,
+                                                      std::uint32_t u, std::uint32_t v,
+                                                      std::uint32_t du, std::uint32_t dv,
+                                                      const SpanSource& s) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(du))));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(dv))));
+    const __m256i dU = _mm256_set1_epi32(static_cast<int>(du * 8u));
+    const __m256i dV = _mm256_set1_epi32(static_cast<int>(dv * 8u));
+    const __m256i tx0 = _mm256_set1_epi32(s.tx0), tx1 = _mm256_set1_epi32(s.tx1);
+    const __m256i ty0 = _mm256_set1_epi32(s.ty0), ty1 = _mm256_set1_epi32(s.ty1);
+    const __m256i tw = _mm256_set1_epi32(s.tw);
+    const __m256i m8 = _mm256_set1_epi32(0xFF), c256 = _mm256_set1_epi32(256);
+    const auto kb = static_cast<short>(s.kb), kg = static_cast<short>(s.kg);
+    const auto kr = static_cast<short>(s.kr), ka = static_cast<short>(s.ka);
+    const __m256i k =
+        _mm256_setr_epi16(kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka);
+    alignas(32) int o0[8], o1[8];
+    for (int i = 0; i < n; i += 8) {
+        const __m256i ixr = _mm256_srai_epi32(U, 16), iyr = _mm256_srai_epi32(V, 16);
+        __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), m8);
+        __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), m8);
+        // Outside the window the edge texel is held: its neighbour gets no weight.
+        const __m256i outX =
+            _mm256_or_si256(_mm256_cmpgt_epi32(tx0, ixr),
+                            _mm256_cmpgt_epi32(ixr, _mm256_sub_epi32(tx1, _mm256_set1_epi32(1))));
+        const __m256i outY =
+            _mm256_or_si256(_mm256_cmpgt_epi32(ty0, iyr),
+                            _mm256_cmpgt_epi32(iyr, _mm256_sub_epi32(ty1, _mm256_set1_epi32(1))));
+        fx = _mm256_andnot_si256(outX, fx);
+        fy = _mm256_andnot_si256(outY, fy);
+        const __m256i ix = _mm256_min_epi32(_mm256_max_epi32(ixr, tx0), tx1);
+        const __m256i iy = _mm256_min_epi32(_mm256_max_epi32(iyr, ty0), ty1);
+        const __m256i off0 = _mm256_add_epi32(_mm256_mullo_epi32(iy, tw), ix);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o0), off0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o1), _mm256_add_epi32(off0, tw));
+        // Per-pixel weights, copied to the words that meet them.
+        const __m256i fy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+        const __m256i fx2 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        const __m256i nx = _mm256_sub_epi32(c256, fx);
+        const __m256i nx2 = _mm256_or_si256(nx, _mm256_slli_epi32(nx, 16));
+        const __m256i wxA = _mm256_unpacklo_epi32(nx2, fx2), wxB = _mm256_unpackhi_epi32(nx2, fx2);
+        const __m256i a = filter4(loadPairs(s.tex, o0[0], o0[1], o0[4], o0[5]),
+                                  loadPairs(s.tex, o1[0], o1[1], o1[4], o1[5]),
+                                  _mm256_shuffle_epi32(fy2, 0x00), _mm256_shuffle_epi32(fy2, 0x55),
+                                  _mm256_shuffle_epi32(wxA, 0x50), _mm256_shuffle_epi32(wxA, 0xFA));
+        const __m256i b = filter4(loadPairs(s.tex, o0[2], o0[3], o0[6], o0[7]),
+                                  loadPairs(s.tex, o1[2], o1[3], o1[6], o1[7]),
+                                  _mm256_shuffle_epi32(fy2, 0xAA), _mm256_shuffle_epi32(fy2, 0xFF),
+                                  _mm256_shuffle_epi32(wxB, 0x50), _mm256_shuffle_epi32(wxB, 0xFA));
+        const bool full = i + 8 <= n;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        tintOver(out + i, a, b, k, mask, full);
+        U = _mm256_add_epi32(U, dU);
+        V = _mm256_add_epi32(V, dV);
+    }
+}
+
+__attribute__((target("avx2"))) void spanExactAvx2(std::uint32_t* __restrict out, int n,
+                                                   const std::uint32_t* src, const SpanSource& s) {
+    const __m256i zero = _mm256_setzero_si256();
+    const auto kb = static_cast<short>(s.kb), kg = static_cast<short>(s.kg);
+    const auto kr = static_cast<short>(s.kr), ka = static_cast<short>(s.ka);
+    const __m256i k =
+        _mm256_setr_epi16(kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        tintOver(out + i, _mm256_unpacklo_epi8(c, zero), _mm256_unpackhi_epi8(c, zero), k, all,
+                 true);
+    }
+    if (i < n) spanExactScalar(out + i, n - i, src + i, s);
+}
+#endif
+
+using FilteredSpan = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t, std::uint32_t,
+                              std::uint32_t, const SpanSource&);
+using ExactSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const SpanSource&);
+
+struct Kernels {
+    FilteredSpan filtered = spanFilteredScalar;
+    ExactSpan exact = spanExactScalar;
+};
+
+// The vector kernels where the processor has them and they are wanted.
+Kernels pickKernels(bool vector) {
+    Kernels k;
+#if defined(__x86_64__)
+    if (vector && __builtin_cpu_supports("avx2")) {
+        k.filtered = spanFilteredAvx2;
+        k.exact = spanExactAvx2;
+    }
+#else
+    (void)vector;
+#endif
+    return k;
+}
+
+bool vectorWanted() {
+    const char* env = std::getenv("VANTOR_RENDER_SIMD");
+    return !(env && std::string_view(env) == "0");
+}
+
+// Draws rows [r0, r1) of one prepared quad.
+void drawTextured(const Prepared& p, const Kernels& kernels, PixelBuffer& target, int r0, int r1) {
+    const Texture& t = *p.tex;
+    SpanSource s;
+    s.tex = t.texels.data();
+    s.tw = t.width;
+    s.tx0 = p.tx0;
+    s.tx1 = p.tx1;
+    s.ty0 = p.ty0;
+    s.ty1 = p.ty1;
+    s.ka = p.ka;
+    s.kr = p.kr;
+    s.kg = p.kg;
+    s.kb = p.kb;
+    const bool copy = t.opaque && p.ka == 256 && p.kr == 256 && p.kg == 256 && p.kb == 256;
+    const auto du = static_cast<std::uint32_t>(roundToInt(p.A * 65536.0));
+    const auto dv = static_cast<std::uint32_t>(roundToInt(p.B * 65536.0));
+    for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
+        const double py = y + 0.5;
+        double lo = -kInf, hi = kInf;
+        constrain(p.A, p.C * py + p.E, p.u0, p.u1, lo, hi);
+        constrain(p.B, p.D * py + p.F, p.v0, p.v1, lo, hi);
+        if (!(hi > lo)) continue;
+        const int xa = static_cast<int>(std::max<double>(p.box.x0, std::ceil(lo - 0.5)));
+        const int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
+        if (xa >= xb) continue;
+        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width + xa;
+        const double pu = p.A * (xa + 0.5) + p.C * py + p.E - 0.5;
+        const double pv = p.B * (xa + 0.5) + p.D * py + p.F - 0.5;
+        if (p.exact) {
+            const int tx = std::clamp(roundToInt(pu), p.tx0, p.tx1);
+            const int ty = std::clamp(roundToInt(pv), p.ty0, p.ty1);
+            const std::uint32_t* src = s.tex + std::size_t(ty) * s.tw + tx;
+            const int n = std::min(xb - xa, p.tx1 - tx + 1);
+            if (copy)
+                std::copy(src, src + n, row);
+            else
+                kernels.exact(row, n, src, s);
+            continue;
+        }
+        const auto u = static_cast<std::uint32_t>(roundToInt(pu * 65536.0));
+        const auto v = static_cast<std::uint32_t>(roundToInt(pv * 65536.0));
+        kernels.filtered(row, xb - xa, u, v, du, dv, s);
+    }
+}
+
+void drawSolid(const Prepared& p, PixelBuffer& target, int r0, int r1) {
+    for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
+        const double py = y + 0.5;
+        double lo = -kInf, hi = kInf;
+        constrain(p.A, p.C * py + p.E, p.u0, p.u1, lo, hi);
+        constrain(p.B, p.D * py + p.F, p.v0, p.v1, lo, hi);
+        if (!(hi > lo)) continue;
+        const int xa = static_cast<int>(std::max<double>(p.box.x0, std::ceil(lo - 0.5)));
+        const int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
+        if (xa >= xb) continue;
+        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+        if ((p.solid >> 24) == 255) {
+            std::fill(row + xa, row + xb, p.solid);
+        } else {
+            for (int x = xa; x < xb; ++x)
+                row[x] = over(row[x], p.solid);
+        }
+    }
+}
+
+int defaultThreads() {
+    if (const char* env = std::getenv("VANTOR_RENDER_THREADS"); env && *env) {
+        int n = std::atoi(env);
+        if (n >= 1) return std::min(n, 64);
+    }
+    unsigned hc = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(hc, 1u, 8u));
+}
+
+} // namespace
+
+// ----- the renderer ---------------------------------------------------------------
+
+Rasterizer::Rasterizer(int threads)
+    : m_threads(threads > 0 ? threads : defaultThreads()), m_vector(vectorWanted()) {
+    for (int i = 1; i < m_threads; ++i)
+        m_workers.emplace_back([this, i] { workerLoop(i); });
+}
+
+bool Rasterizer::vectorKernels() const {
+    return pickKernels(m_vector).filtered != spanFilteredScalar;
+}
+
+Rasterizer::~Rasterizer() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    for (auto& w : m_workers)
+        w.join();
+}
+
+void Rasterizer::workerLoop(int index) {
+    std::uint64_t seen = 0;
+    for (;;) {
+        std::function<void(int)> job;
+        bool mine = false;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
+            if (m_stop) return;
+            seen = m_generation;
+            mine = index < m_bands;
+            job = m_job;
+        }
+        if (mine) job(index);
+        {
+            std::lock_guard lock(m_mutex);
+            if (--m_pending == 0) m_done.notify_one();
+        }
+    }
+}
+
+void Rasterizer::runBands(int bands, const std::function<void(int)>& job) {
+    if (m_workers.empty() || bands <= 1) {
+        for (int i = 0; i < bands; ++i)
+            job(i);
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_job = job;
+        m_bands = bands;
+        m_pending = static_cast<int>(m_workers.size());
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    job(0);
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [&] { return m_pending == 0; });
+    m_job = nullptr;
+}
+
+void Rasterizer::draw(PixelBuffer& target, std::span<const Quad> quads, std::uint32_t clear,
+                      PixelRect clearRect) {
+    const Kernels kernels = pickKernels(m_vector);
+    std::vector<Prepared> prepared;
+    prepared.reserve(quads.size());
+    for (const Quad& q : quads) {
+        Prepared p;
+        if (prepare(q, target.width, target.height, p)) prepared.push_back(p);
+    }
+    const std::uint32_t background = 0xFF000000u | (clear & 0xFFFFFFu);
+    const int h = target.height;
+    // Strips of rows small enough to stay in the cache while every quad that
+    // crosses them is drawn; the threads take strips in turn.
+    constexpr int kStrip = 16;
+    const int strips = (h + kStrip - 1) / kStrip;
+    std::vector<std::vector<std::uint32_t>> bins(std::size_t(std::max(strips, 0)));
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        const int s0 = prepared[i].box.y0 / kStrip, s1 = (prepared[i].box.y1 - 1) / kStrip;
+        for (int k = s0; k <= s1 && k < strips; ++k)
+            bins[std::size_t(k)].push_back(std::uint32_t(i));
+    }
+    // Rows are cleared by copying a finished row: much faster than filling.
+    std::vector<std::uint32_t> blackRow(std::size_t(target.width), 0xFF000000u);
+    std::vector<std::uint32_t> clearRow = blackRow;
+    {
+        const int cx0 = std::clamp(clearRect.x0, 0, target.width);
+        const int cx1 = std::clamp(clearRect.x1, cx0, target.width);
+        std::fill(clearRow.begin() + cx0, clearRow.begin() + cx1, background);
+    }
+    std::atomic<int> next{0};
+    auto work = [&](int) {
+        for (int strip = next++; strip < strips; strip = next++) {
+            const int r0 = strip * kStrip, r1 = std::min(h, r0 + kStrip);
+            for (int y = r0; y < r1; ++y) {
+                const bool inside = y >= clearRect.y0 && y < clearRect.y1;
+                const std::vector<std::uint32_t>& pattern = inside ? clearRow : blackRow;
+                std::memcpy(target.pixels.data() + std::size_t(y) * target.width, pattern.data(),
+                            pattern.size() * sizeof(std::uint32_t));
+            }
+            for (std::uint32_t i : bins[std::size_t(strip)]) {
+                const Prepared& p = prepared[i];
+                if (!p.tex)
+                    drawSolid(p, target, r0, r1);
+                else
+                    drawTextured(p, kernels, target, r0, r1);
+            }
+        }
+    };
+    // Small frames are not worth waking the other threads for.
+    runBands(target.width * h < 256 * 256 ? 1 : std::min(m_threads, strips), work);
+}
+
+} // namespace vantor::sdl
