@@ -365,6 +365,37 @@ TEST(Resampler, LoweringTheRateRemovesWhatTheNewRateCannotHold) {
     EXPECT_NEAR(20 * std::log10(level(midOut) / in), 0.0, 0.1);
 }
 
+TEST(Resampler, EveryRatePairKeepsToneAndLevel) {
+    // Up, down, a large ratio, and an odd rate whose phases are rounded to
+    // the filter's rows: a 440 Hz tone must land on the ideal samples and a
+    // constant level must stay constant, away from the two ends.
+    struct Case {
+        int from, to;
+    } cases[] = {{44100, 48000}, {22050, 48000}, {8000, 48000},
+                 {48000, 44100}, {96000, 48000}, {44101, 48000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        const Resampler r(c.from, c.to);
+        const auto out = r.process(sine(440, c.from, 1, 0.5, 0.5f));
+        const auto ideal = sine(440, c.to, 1, double(out.size()) / c.to, 0.5f);
+        ASSERT_EQ(out.size(),
+                  Resampler::outputFrames(std::size_t(std::lround(0.5 * c.from)), c.from, c.to));
+        ASSERT_EQ(ideal.size(), out.size());
+        const std::size_t margin = std::size_t(c.to / 100);
+        double worst = 0;
+        for (std::size_t i = margin; i + margin < out.size(); ++i)
+            worst = std::max(worst, double(std::abs(out[i] - ideal[i])));
+        EXPECT_LT(worst, 2e-3);
+
+        const std::vector<float> level(std::size_t(c.from / 10), 0.25f);
+        const auto flat = r.process(level);
+        for (std::size_t i = margin; i + margin < flat.size(); ++i)
+            ASSERT_NEAR(flat[i], 0.25f, 1e-5) << i;
+        // At the very ends the sound fades in and out over a few frames.
+        EXPECT_LT(flat.front(), 0.25f);
+    }
+}
+
 TEST(Resampler, OutputLengthRoundsToTheNearestFrame) {
     struct Case {
         std::size_t in;
