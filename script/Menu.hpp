@@ -93,6 +93,19 @@ class Menu : public ::vantor::Script {
     // Guide screens (script/Menu_Guide.cpp).
     void _show_guide(std::string guide, int page = 0);
     void _update_guide_highlight(int step);
+    void _on_Orvane_Guide_button_down();
+    void _on_Kordan_Guide_button_down();
+    void _on_Zavek_Guide_button_down();
+    void _on_Tessik_button_down();
+    void _on_Another_Orvane_button_down();
+    void _on_Guide_Step_0_button_down();
+    void _on_Guide_Step_1_button_down();
+    void _on_Guide_Step_2_button_down();
+    void _on_Guide_Step_3_button_down();
+    void _on_Guide_Step_4_button_down();
+    void _on_Guide_Step_5_button_down();
+    void _on_Guide_Next_button_down();
+    void _on_Guide_Previous_button_down();
 
     /// The outfit picture index (0 to 7) for an outfit number, whatever its
     /// value: a whole number outside 1 to 8 shows the nearest outfit (0 shows
