@@ -166,6 +166,30 @@ BENCHMARK(BM_DecodeHeroScreenSounds)
     ->Arg(48000)
     ->Unit(benchmark::kMillisecond);
 
+// Every sound of the generated pack (all heroes, all menus), when the build
+// has made one: the cost of a cold start that loaded everything at once.
+void BM_DecodeWholePack(benchmark::State& state) {
+    const fs::path dir = fs::path(VANTOR_PACK_DIR) / "AudioLib";
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file()) paths.push_back("AudioLib/" + e.path().filename().string());
+    if (paths.empty()) {
+        state.SkipWithError("no generated pack; build the asset_pack target first");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        AssetStore store({fs::path(VANTOR_PACK_DIR)}, kRate);
+        seconds = 0;
+        for (const auto& p : paths)
+            if (auto snd = store.loadSound(p)) seconds += snd->duration();
+    }
+    state.counters["sounds"] = double(paths.size());
+    state.counters["audio_s"] = seconds;
+}
+BENCHMARK(BM_DecodeWholePack)->Unit(benchmark::kMillisecond);
+
 // The sample-rate conversion alone: 2 s of stereo from 44.1 to 48 kHz.
 void BM_Resample2sStereo(benchmark::State& state) {
     const auto s = cue(44100, 2, 2.0, 7);
