@@ -153,7 +153,10 @@ void drawMenu(const Canvas& c) {
         caption(cr, text, c.w / 2.0, c.h * 0.95, c.h * 0.04, c.w * 0.5);
     } else if (shape == "cloud") {
         if (c.opaque) verticalGradient(cr, 0, c.h, {0.05, 0.06, 0.16}, {0.25, 0.22, 0.38});
-        cloud(cr, c.w * 0.5, c.h * 0.55, std::min(c.w / 3.2, c.h / 1.6), 0.9);
+        // The puffs span 3.3 by 2.15 times the size; keep a margin so no
+        // edge of the cloud is cut by the picture's border.
+        const double size = std::min(c.w / 3.6, c.h / 2.4);
+        cloud(cr, c.w * 0.5, c.h * 0.5 + 0.025 * size, size, 0.9);
     } else { // title
         if (c.opaque) backdrop(c, c.pal.main);
         const std::string text = r.text("text", "VANTOR");
