@@ -386,6 +386,10 @@
     if (started && Module._vantor_back) Module._vantor_back();
   });
   window.addEventListener('contextmenu', (e) => e.preventDefault());
+  // A page about to be hidden or left keeps the latest settings.
+  const syncSettings = () => { if (started && Module._vantor_sync_settings) Module._vantor_sync_settings(); };
+  document.addEventListener('visibilitychange', () => { if (document.hidden) syncSettings(); });
+  window.addEventListener('pagehide', syncSettings);
 
   const standalone = () => matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
   let triedFullscreen = false;
