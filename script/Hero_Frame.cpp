@@ -94,6 +94,13 @@ void Hero_Frame::play_one_shot(const std::string& path, double skip) {
     holder->addChild(std::move(player));
 }
 
+void Hero_Frame::play_on(std::string_view player_path, const std::string& path, double from) {
+    auto* sp = findAs<::vantor::SoundPlayer>(player_path);
+    if (!sp) return;
+    sp->setStream(path);
+    sp->play(from);
+}
+
 void Hero_Frame::vibrate_ms(int ms) {
     if (ms <= 0) return;
     if (!option::vibration(tree())) return;

@@ -85,6 +85,10 @@ class Hero_Frame : public ::vantor::Script {
     /// sound from `skip` seconds in, in this very frame. It removes itself
     /// when the sound ends; it never cuts off another.
     void play_one_shot(const std::string& path, double skip);
+    /// Gives the sound player at `player_path` the sound, which stops what
+    /// it was playing, and plays it from `from` seconds in: one voice, each
+    /// sound cutting off the one before (the suit's `play_audio_once`).
+    void play_on(std::string_view player_path, const std::string& path, double from);
 
     /// Vibrates `ms` milliseconds while `Option.vibration` is on at the
     /// moment of the call.

@@ -33,6 +33,7 @@ double length_of(Screen& s, const std::string& path) {
 }
 
 struct Probe : app::Hero_Frame {
+    using Hero_Frame::play_on;
     using Hero_Frame::units_to_ms;
 };
 
@@ -151,6 +152,27 @@ TEST(HeroFramePlayAudio, ASoundThatCannotBeLoadedStaysSilentUnderTheBox) {
     s.run("wait 3");
     ASSERT_EQ(s.at("Temp_Audio_Box")->childCount(), 1u);
     EXPECT_FALSE(dynamic_cast<vantor::SoundPlayer*>(s.at("Temp_Audio_Box")->child(0))->isPlaying());
+}
+
+TEST(HeroFramePlayAudio, OneVoiceLeavesOnlyTheSecondOfTwoSounding) {
+    ao_test::Harness h(ao_test::options("Test_Effects"), vantor::app::appHooks());
+    ASSERT_EQ(h.bootError, "");
+    Node* holder = h.tree().root()->find("Game/Holder");
+    auto voice = std::make_unique<vantor::SoundPlayer>();
+    voice->setName("Audio1");
+    auto* audio1 = static_cast<vantor::SoundPlayer*>(holder->addChild(std::move(voice)));
+    auto probe = std::make_unique<Probe>();
+    Probe* frame = probe.get();
+    holder->setScript(std::move(probe));
+
+    frame->play_on("Audio1", "AudioLib/Weapon_Equip.mp3", 0.0);
+    frame->play_on("Audio1", "AudioLib/Kordan_Handgun.wav", 0.1);
+    ASSERT_EQ(h.run("frames 1"), 0);
+    EXPECT_EQ(h.events("sound").size(), 2u);
+    EXPECT_EQ(h.events("sound_stop").size(), 1u) << "the first is cut off by the second";
+    EXPECT_TRUE(audio1->isPlaying());
+    EXPECT_EQ(audio1->stream(), "AudioLib/Kordan_Handgun.wav");
+    EXPECT_EQ(h.events("sound")[1]["from"], 0.1);
 }
 
 // Through the real shell: leaving stops the players directly under the
