@@ -261,7 +261,8 @@ TEST(ShellStartUp, EachAdsModeUncoversTheMainMenuWhenItShould) {
 
 TEST(ShellStartUp, LaterConsentReportsReplayTheUncoverOnlyOnFailure) {
     Shell s;
-    s.h->run("ads consent-ok\nwait 1");
+    s.h->run("ads consent-ok");
+    s.wait(s.outLength() + 0.1); // uncovered
     EXPECT_EQ(s.anims(0, kCover, "Out"), 1);
     auto m = s.mark();
     s.h->run("ads consent-ok\nframes 1");

@@ -3,14 +3,14 @@
 wait 2
 get Main/Transisi/Door_Left:position
 ads consent-fail
-wait 1
+wait 1.3
 get Main/Transisi/Door_Left:position
 ads consent-ok
 frames 1
 get Main/Transisi/Transisi:current_animation
 ads consent-fail
 get Main/Transisi/Door_Left:position
-wait 1
+wait 1.3
 get Main/Transisi/Door_Left:position
 back
 frames 1

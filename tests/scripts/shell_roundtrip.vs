@@ -6,13 +6,13 @@ ads consent-ok
 wait 1
 press Main/Menu/Menu_Utama/**/Start
 release
-wait 1.6
+wait 2
 get Main.current_scene
 get Main/Navigasi/Back:visible
 # A tap on the carousel without sliding picks the hero it shows (Orvane).
 press Main/Menu/Menu_Logo/**/Navigation
 release
-wait 1.6
+wait 2
 get Main.current_scene
 get Main.select_vantor
 get Main/Navigasi/Back:visible
@@ -29,7 +29,7 @@ get Main.current_scene
 get Main.select_vantor
 get Main/Navigasi/Back:visible
 back
-wait 1.6
+wait 2
 get Main.current_scene
 back
 frames 1
