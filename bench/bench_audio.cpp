@@ -143,27 +143,36 @@ void BM_Mix64Voices(benchmark::State& state) {
 }
 BENCHMARK(BM_Mix64Voices)->ArgName("ramps")->Arg(0)->Arg(1);
 
-// Decoding every sound of one hero screen into a fresh store (nothing cached).
+// Decoding every sound of one hero screen into a fresh store (nothing
+// cached): one by one with loadSound(), or all at once with loadSounds() on
+// two threads.
 void BM_DecodeHeroScreenSounds(benchmark::State& state) {
     const int fileRate = int(state.range(0));
+    const auto threads = unsigned(state.range(1));
     SoundSet& set = soundSet(fileRate);
     for (auto _ : state) {
         AssetStore store({set.root}, kRate);
-        for (const auto& p : set.paths) {
-            auto snd = store.loadSound(p);
-            if (!snd) {
-                state.SkipWithError(("cannot load " + p).c_str());
-                return;
-            }
-            benchmark::DoNotOptimize(snd->samples.data());
+        std::size_t loaded = 0;
+        if (threads == 0) {
+            for (const auto& p : set.paths)
+                loaded += store.loadSound(p) != nullptr;
+        } else {
+            for (const auto& snd : store.loadSounds(set.paths, threads))
+                loaded += snd != nullptr;
+        }
+        if (loaded != set.paths.size()) {
+            state.SkipWithError("a sound did not load");
+            return;
         }
     }
     state.counters["sounds"] = double(set.paths.size());
 }
 BENCHMARK(BM_DecodeHeroScreenSounds)
-    ->ArgName("file_rate")
-    ->Arg(44100)
-    ->Arg(48000)
+    ->ArgNames({"file_rate", "threads"})
+    ->Args({44100, 0})
+    ->Args({48000, 0})
+    ->Args({44100, 2})
+    ->Args({48000, 2})
     ->Unit(benchmark::kMillisecond);
 
 // Every sound of the generated pack (all heroes, all menus), when the build

@@ -3,8 +3,11 @@
 #include "engine/assets/ImageDecoder.hpp"
 #include "engine/assets/SoundDecoder.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -158,6 +161,70 @@ std::shared_ptr<const SoundBuffer> AssetStore::loadSound(std::string_view logica
                     if (!snd) return std::nullopt;
                     return std::move(snd.value());
                 });
+}
+
+std::vector<std::shared_ptr<const SoundBuffer>>
+AssetStore::loadSounds(const std::vector<std::string>& logicalPaths, unsigned threads) {
+    std::vector<std::shared_ptr<const SoundBuffer>> out(logicalPaths.size());
+    // What is not already decoded and current becomes a job; a path named
+    // twice is decoded once.
+    struct Job {
+        std::string key;
+        Stamp stamp;
+        std::optional<SoundBuffer> result;
+    };
+    std::vector<Job> jobs;
+    std::vector<std::size_t> jobOf(logicalPaths.size(), SIZE_MAX);
+    for (std::size_t i = 0; i < logicalPaths.size(); ++i) {
+        const std::string& key = logicalPaths[i];
+        auto stamp = stampOf(key);
+        if (!stamp) continue;
+        if (auto it = m_sounds.find(key); it != m_sounds.end() && it->second.stamp == *stamp)
+            if ((out[i] = it->second.object.lock())) continue;
+        auto same =
+            std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; });
+        if (same == jobs.end()) {
+            jobs.push_back(Job{key, std::move(*stamp), std::nullopt});
+            same = jobs.end() - 1;
+        }
+        jobOf[i] = std::size_t(same - jobs.begin());
+    }
+
+    // Workers only decode into their own job; the cache is filled afterwards
+    // on this thread.
+    std::atomic<std::size_t> next{0};
+    const int rate = m_sampleRate;
+    auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < jobs.size();)
+            if (auto snd = decodeSoundFile(jobs[k].stamp.file, rate))
+                jobs[k].result = std::move(snd.value());
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    threads = 1;
+#endif
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = unsigned(std::min<std::size_t>(threads, jobs.size()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+
+    std::vector<std::shared_ptr<const SoundBuffer>> made(jobs.size());
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        Job& j = jobs[k];
+        if (!j.result) {
+            m_sounds.erase(j.key);
+            continue;
+        }
+        made[k] = std::make_shared<const SoundBuffer>(std::move(*j.result));
+        m_sounds[j.key] = Entry<SoundBuffer>{std::move(j.stamp), made[k]};
+        keepRecent(made[k], bytesOf(*made[k]));
+    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (jobOf[i] != SIZE_MAX) out[i] = made[jobOf[i]];
+    return out;
 }
 
 Result<std::string> AssetStore::readText(std::string_view logicalPath) const {

@@ -50,6 +50,11 @@ class AssetStore {
     /// Decoded sound converted to stereo at sampleRate(), or null when it cannot be loaded
     /// (missing, garbage, zero frames). A truncated file gives what decodes before the cut.
     std::shared_ptr<const SoundBuffer> loadSound(std::string_view logicalPath);
+    /// Several sounds at once, decoded on up to `threads` threads (0: one per core), e.g. all
+    /// of a screen's sounds while it is built. The result lines up with `logicalPaths` (null
+    /// where loadSound() would give null); later loadSound() calls find the same objects.
+    std::vector<std::shared_ptr<const SoundBuffer>>
+    loadSounds(const std::vector<std::string>& logicalPaths, unsigned threads = 0);
     /// Text of a file (prefabs under Scene/), or an Error naming the path.
     Result<std::string> readText(std::string_view logicalPath) const;
 

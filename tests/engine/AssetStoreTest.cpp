@@ -534,3 +534,30 @@ TEST(AssetStoreLoad, DamagedFilesNeverCrashOrHang) {
         }
     }
 }
+
+TEST(AssetStoreCache, LoadingManySoundsAtOnceMatchesLoadingThemOneByOne) {
+    TempDir tmp;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back("AudioLib/S" + std::to_string(i) + (i % 2 ? ".mp3" : ".wav"));
+        writeSound(tmp / paths.back(), i % 2 ? kMp3 : kWav, i % 3 ? 44100 : 48000, 1 + i % 2,
+                   sine(300 + 50 * i, i % 3 ? 44100 : 48000, 1 + i % 2, 0.1 * (i + 1), 0.5f));
+    }
+    paths.push_back("AudioLib/missing.wav");
+    paths.push_back(paths[3]); // named twice
+    AssetStore store({tmp.path()});
+    auto already = store.loadSound(paths[5]);
+
+    auto all = store.loadSounds(paths, 4);
+    ASSERT_EQ(all.size(), paths.size());
+    EXPECT_EQ(all[12], nullptr);
+    EXPECT_EQ(all[13], all[3]);
+    EXPECT_EQ(all[5], already);
+    AssetStore oneByOne({tmp.path()});
+    for (std::size_t i = 0; i < 12; ++i) {
+        SCOPED_TRACE(paths[i]);
+        ASSERT_NE(all[i], nullptr);
+        EXPECT_EQ(store.loadSound(paths[i]), all[i]);
+        EXPECT_EQ(all[i]->samples, oneByOne.loadSound(paths[i])->samples);
+    }
+}
