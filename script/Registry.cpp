@@ -51,8 +51,12 @@ AppHooks appHooks() {
 
 const char* demoScript() {
     return "# A short look at the app: start-up, the main menu, the carousel.\n"
-           "wait 3\n"
-           "tree\n";
+           "wait 2\n"
+           "press Main/Menu/Menu_Utama/**/Start\n"
+           "release\n"
+           "wait 2\n"
+           "get Main.current_scene\n"
+           "tree Main/Menu/Menu_Logo\n";
 }
 
 } // namespace vantor::app

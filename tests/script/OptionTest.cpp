@@ -305,3 +305,33 @@ TEST(Option, IsLoadedBeforeAnyScreenAndReachableByName) {
 }
 
 } // namespace
+
+namespace {
+
+// The whole app: the menu's start saves, so a first run leaves exactly the
+// defaults on disk, and a stored value that does not fit survives it.
+TEST(Option, TheFirstMenuStartWritesTheDefaultsAndKeepsWhatDoesNotFit) {
+    auto data = vantor::testing::freshTempDir("option");
+    {
+        vantor::testing::HarnessOptions opts;
+        opts.dataDir = data;
+        vantor::testing::Harness h(opts, vantor::app::appHooks());
+        ASSERT_EQ(h.bootError, "");
+        h.run("frames 2");
+    }
+    EXPECT_EQ(readText(data / "config.cfg"),
+              "[system]\nvibration=true\n\n[background]\norvane=5\ntessik=3\nanother_orvane=8\n");
+
+    writeText(data / "config.cfg", "[background]\norvane=12\n[mine]\nx=1\n");
+    vantor::testing::HarnessOptions opts;
+    opts.dataDir = data;
+    vantor::testing::Harness h(opts, vantor::app::appHooks());
+    h.run("frames 2");
+    EXPECT_EQ(h.get("Option.orvane_bg"), 8);
+    ConfigFile f = onDisk(data);
+    EXPECT_EQ(f.get("background", "orvane"), Value(12));
+    EXPECT_EQ(f.get("mine", "x"), Value(1));
+    EXPECT_EQ(f.get("background", "tessik"), Value(3));
+}
+
+} // namespace
