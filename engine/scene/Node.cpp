@@ -144,6 +144,7 @@ void Node::moveChild(Node* child, int index) {
     m_children.erase(m_children.begin() + from);
     index = std::clamp(index, 0, static_cast<int>(m_children.size()));
     m_children.insert(m_children.begin() + index, std::move(owned));
+    if (m_tree) m_tree->structureChanged(); // tree order changed
 }
 
 Node* Node::find(std::string_view path) const {
@@ -198,6 +199,7 @@ void Node::markFreed() {
 
 void Node::enterTree(SceneTree* t) {
     m_tree = t;
+    t->structureChanged();
     for (auto& c : m_children) c->enterTree(t);
 }
 
@@ -382,6 +384,7 @@ void Node::emit(std::string_view signal, std::span<const Value> args) {
 void Node::setScript(std::unique_ptr<Script> s) {
     m_script = std::move(s);
     if (m_script) m_script->m_node = this;
+    if (m_tree) m_tree->structureChanged(); // the frame's scripted list changed
 }
 
 } // namespace vantor

@@ -75,6 +75,14 @@ void collect(Node* n, std::vector<NodeRef>& advancing, std::vector<NodeRef>& scr
 bool live(Node* n) { return n && n->inTree() && !n->isQueuedForFree(); }
 } // namespace
 
+void SceneTree::gatherFrameLists() {
+    if (m_gathered == m_structure) return;
+    m_advancing.clear();
+    m_scripted.clear();
+    if (m_root) collect(m_root.get(), m_advancing, m_scripted);
+    m_gathered = m_structure;
+}
+
 void SceneTree::frame(double dt) {
     ++m_frame;
     m_time += dt;
@@ -84,9 +92,11 @@ void SceneTree::frame(double dt) {
     input.swap(m_input);
     for (const auto& e : input) handleInput(e);
 
-    // 2. Fixed-rate updates.
-    std::vector<NodeRef> advancing, scripted;
-    if (m_root) collect(m_root.get(), advancing, scripted);
+    // 2. Fixed-rate updates. The lists are gathered again only between
+    //    steps, never while a step walks them.
+    gatherFrameLists();
+    const std::vector<NodeRef>& advancing = m_advancing;
+    const std::vector<NodeRef>& scripted = m_scripted;
     m_fixedAccum += dt;
     while (m_fixedAccum >= kFixedStep - 1e-9) {
         m_fixedAccum -= kFixedStep;
@@ -97,9 +107,7 @@ void SceneTree::frame(double dt) {
     // 3. The ads plug-in's clock, then timers, animation players, tweeners,
     //    sound players and particles, each kind in tree order.
     if (m_services.ads) m_services.ads->update(dt);
-    advancing.clear();
-    scripted.clear();
-    if (m_root) collect(m_root.get(), advancing, scripted);
+    gatherFrameLists();
     for (int group = 1; group <= 5; ++group)
         for (const auto& r : advancing)
             if (Node* n = r.get(); live(n) && n->advanceGroup() == group) n->advance(dt);
@@ -121,6 +129,7 @@ void SceneTree::frame(double dt) {
 void SceneTree::queueFree(Node* n) { m_freeQueue.push_back(n->ref()); }
 
 void SceneTree::nodeLeaving(Node* n) {
+    structureChanged();
     if (m_camera.get() == n) m_camera = NodeRef();
 }
 

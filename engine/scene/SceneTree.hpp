@@ -119,6 +119,9 @@ public:
     // --- for elements ------------------------------------------------------------
     void queueFree(Node* n);
     void nodeLeaving(Node* n);
+    /// Elements entered, left or moved, or got a script: the frame's lists
+    /// of advancing and scripted elements must be gathered again.
+    void structureChanged() { ++m_structure; }
 
 private:
     struct InputEvent {
@@ -149,6 +152,13 @@ private:
     Vec2 m_pointer{960, 540};
     NodeRef m_camera;
     std::vector<NodeRef> m_freeQueue;
+    // The elements that advance and those with scripts, in tree order,
+    // gathered again only when the tree's shape has changed since.
+    void gatherFrameLists();
+    std::vector<NodeRef> m_advancing;
+    std::vector<NodeRef> m_scripted;
+    std::uint64_t m_structure = 0;
+    std::uint64_t m_gathered = ~std::uint64_t(0);
 };
 
 } // namespace vantor

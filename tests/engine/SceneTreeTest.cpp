@@ -243,6 +243,32 @@ TEST(Tree, AttachingRunsStartCallbacksBottomUpInThatFrame) {
               (std::vector<std::string>{"6 process P", "7 process P", "8 timeout", "8 process P"}));
 }
 
+TEST(Tree, PerFrameUpdatesFollowTheTreeAsItChanges) {
+    // Updates run in tree order; moving, adding, detaching and scripting
+    // elements between frames shows in the very next frame.
+    Stage s(R"({"root": {"name": "Root", "children": [
+        {"name": "A", "script": "Recorder", "fields": {"log_process": true}},
+        {"name": "B", "script": "Recorder", "fields": {"log_process": true}},
+        {"name": "Plain"}]}})");
+    s.frames(1);
+    s.root()->moveChild(s.at("B"), 0);
+    s.frames(1);
+    auto late = ScriptRegistry::global().find("Recorder")->create();
+    static_cast<Recorder&>(*late).log_process = true;
+    s.at("Plain")->setScript(std::move(late));
+    s.frames(1);
+    auto detached = s.root()->removeChild(s.at("A"));
+    s.frames(1);
+    s.root()->addChild(std::move(detached), 0);
+    s.frames(1);
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"1 process A", "1 process B",                    //
+                                        "2 process B", "2 process A",                    //
+                                        "3 process B", "3 process A", "3 process Plain", //
+                                        "4 process B", "4 process Plain",                //
+                                        "5 process A", "5 process B", "5 process Plain"}));
+}
+
 TEST(Tree, KindIsQueryableByName) {
     Stage s(R"({"root": {"name": "Root", "children": [
         {"name": "Bg", "kind": "Picture"}, {"name": "Plain"}, {"name": "Hold", "kind": "TouchButton"},
