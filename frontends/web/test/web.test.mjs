@@ -76,7 +76,7 @@ async function get(page, what) {
   throw new Error(`get ${what}: no answer`);
 }
 
-async function until(page, what, wanted, timeout = 8000) {
+async function until(page, what, wanted, timeout = 12000) {
   const end = Date.now() + timeout;
   let last;
   while (Date.now() < end) {
@@ -158,17 +158,21 @@ async function carouselToAnotherOrvane(page) {
   await page.waitForTimeout(1500);
 }
 
-// Summon the belt and transform, by taps in the middle of the screen.
+// Summon the belt and transform, by taps in the middle of the screen, each
+// once the screen's animation before it has ended (a slow machine is slow).
 async function transform(page) {
   const s = await designScale(page);
   const vp = page.viewportSize();
   const mid = { x: vp.width / 2, y: vp.height / 2 + 20 * s };
-  await page.touchscreen.tap(mid.x, mid.y);
-  await page.waitForTimeout(1800);
-  await page.touchscreen.tap(mid.x, mid.y);
-  await until(page, '@.henshin', (v) => v === true, 8000);
-  await until(page, '@/AnimationPlayer:playing', (v) => v === false, 8000);
-  await page.waitForTimeout(300);
+  for (let i = 0; i < 4 && (await get(page, '@.henshin')) !== true; ++i) {
+    await page.touchscreen.tap(mid.x, mid.y);
+    await page.waitForTimeout(2200); // the belt's summon takes 1.5 s
+  }
+  if ((await get(page, '@.henshin')) !== true) {
+    const log = (await page.evaluate(() => VantorHost.eventLog())).slice(-12).join('\n');
+    assert.fail(`the hero did not transform; the app's last events:\n${log}`);
+  }
+  await page.waitForTimeout(4000); // transformations take 2 to 4 s
 }
 
 // To the pistol view (a slide to the right) and one shot.
