@@ -1,33 +1,219 @@
-// The guide screens: the list of guides under Guide/Menu and, later, the
-// illustrated pages of each guide.
+// The guide screens: the list of guides under Guide/Menu and the illustrated
+// pages of each guide. Opening a guide and turning its pages happen without
+// the shell's cover: these operations write the shell's current_scene
+// themselves, and the shell's back handler comes back here with "Menu".
 
 #include "script/Menu.hpp"
 
+#include "engine/anim/AnimationPlayer.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/Script.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace app {
 
+using ::vantor::AnimationPlayer;
 using ::vantor::Node;
 
-// For now only the list exists, still without its guide buttons; the back
-// from a guide's pages lands here with "Menu".
-void Menu::_show_guide(std::string guide, int page) {
-    if (guide != "Menu") return;
-    set_shell("current_scene", Value(static_cast<int>(scene::GUIDE)));
-    current_guide = guide;
-    current_guide_page = page;
-    Node* guides = find("Guide");
-    if (!guides) return;
-    for (const auto& c : guides->children())
-        c->hide();
-    if (Node* shown = guides->find(guide)) shown->show();
+namespace {
+
+// The guide list's own name among the guides' elements.
+constexpr std::string_view kList = "Menu";
+// The chosen step is a lighter grey than the others.
+constexpr const char* kChosenShade = "2f2f2f";
+constexpr const char* kOtherShade = "181818";
+
+Node* child_named(const Node* parent, std::string_view name) {
+    if (!parent) return nullptr;
+    for (const auto& c : parent->children())
+        if (c->name() == name) return c.get();
+    return nullptr;
 }
 
-void Menu::_update_guide_highlight(int) {}
+Node* first_of_kind(const Node* parent, std::string_view kind) {
+    if (!parent) return nullptr;
+    for (const auto& c : parent->children())
+        if (c->isA(kind)) return c.get();
+    return nullptr;
+}
+
+// Hides everything under `holder` that can be hidden and shows the one
+// element named `name`, when there is one.
+void show_only(Node* holder, std::string_view name) {
+    if (!holder) return;
+    for (const auto& c : holder->children())
+        if (c->kind().spatial) c->hide();
+    if (Node* shown = child_named(holder, name)) shown->show();
+}
+
+std::string page_name(int page) {
+    return "Page_" + std::to_string(page);
+}
+
+// The shell's screen code, or none when the menu stands under no shell
+// that has one.
+std::optional<int> shell_scene(const Menu& m) {
+    const Node* shell = m.node().parent();
+    if (!shell || !shell->script()) return std::nullopt;
+    const ::vantor::FieldDef* f = shell->script()->scriptClass().findField("current_scene");
+    if (!f || !f->get) return std::nullopt;
+    const Value v = f->get(*shell->script());
+    if (!v.isInt()) return std::nullopt;
+    return static_cast<int>(v.asInt());
+}
+
+// The element of one guide (never the list), or null.
+Node* guide_node(const Menu& m, const std::string& guide) {
+    if (guide.empty() || guide == kList) return nullptr;
+    return child_named(m.find("Guide"), guide);
+}
+
+// The step and page buttons answer only while a guide's pages are up.
+bool guide_pages_shown(const Menu& m) {
+    if (auto s = shell_scene(m); s && *s != static_cast<int>(scene::GUIDE_TEXT)) return false;
+    return guide_node(m, m.current_guide) != nullptr;
+}
+
+} // namespace
+
+void Menu::_show_guide(std::string guide, int page) {
+    Node* guides = find("Guide");
+    Node* shown = child_named(guides, guide);
+    if (!shown) return;
+    const bool list = guide == kList;
+    // A page the guide does not have would leave an empty screen behind;
+    // such a request changes nothing.
+    if (!list && !child_named(shown->find("Sub_Judul"), page_name(page))) return;
+
+    set_shell("current_scene", Value(static_cast<int>(list ? scene::GUIDE : scene::GUIDE_TEXT)));
+    current_guide = guide;
+    current_guide_page = page;
+    show_only(guides, guide);
+    if (list) return;
+
+    // The page's picture is given afresh each time the page is shown.
+    if (Node* picture = first_of_kind(shown->find("Ilustrasi/Screen"), "Picture"))
+        picture->setProperty("picture",
+                             Value("Texture/Guide/" + guide + "/" + std::to_string(page) + ".jpg"));
+    const std::string name = page_name(page);
+    show_only(shown->find("Sub_Judul"), name);
+    show_only(shown->find("Ilustrasi/Mark"), name);
+    show_only(shown->find("Step"), name);
+    _update_guide_highlight(0);
+}
+
+void Menu::_update_guide_highlight(int step) {
+    Node* guide = guide_node(*this, current_guide);
+    if (!guide) return;
+    const std::string page = page_name(current_guide_page);
+    Node* steps = guide->find("Step/" + page);
+    Node* chosen = child_named(steps, std::to_string(step));
+    // A step number the page does not have changes nothing.
+    if (!chosen) return;
+
+    if (Node* marks = guide->find("Ilustrasi/Mark/" + page)) {
+        for (const auto& c : marks->children())
+            if (c->kind().spatial) c->hide();
+        if (Node* mark = child_named(marks, std::to_string(step))) {
+            mark->show();
+            // Stopped first, so that tapping the chosen step again starts
+            // its mark over instead of letting it run on.
+            if (auto* player =
+                    dynamic_cast<AnimationPlayer*>(first_of_kind(mark, "AnimationPlayer"))) {
+                player->stop();
+                player->play("Start");
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < steps->childCount(); ++i) {
+        Node* shade = child_named(child_named(steps, std::to_string(i)), "Shade");
+        if (!shade) continue;
+        shade->show();
+        shade->setProperty("color", Value(kOtherShade));
+    }
+    if (Node* shade = child_named(chosen, "Shade"))
+        shade->setProperty("color", Value(kChosenShade));
+}
+
+// ----- the list ----------------------------------------------------------------
+
+void Menu::_on_Orvane_Guide_button_down() {
+    _show_guide("Orvane", 0);
+}
+void Menu::_on_Kordan_Guide_button_down() {
+    _show_guide("Kordan", 0);
+}
+void Menu::_on_Zavek_Guide_button_down() {
+    _show_guide("Zavek", 0);
+}
+void Menu::_on_Tessik_button_down() {
+    _show_guide("Tessik", 0);
+}
+void Menu::_on_Another_Orvane_button_down() {
+    _show_guide("Another_Orvane", 0);
+}
+
+// ----- a guide's pages ------------------------------------------------------------
+
+void Menu::_on_Guide_Step_0_button_down() {
+    if (guide_pages_shown(*this)) _update_guide_highlight(0);
+}
+void Menu::_on_Guide_Step_1_button_down() {
+    if (guide_pages_shown(*this)) _update_guide_highlight(1);
+}
+void Menu::_on_Guide_Step_2_button_down() {
+    if (guide_pages_shown(*this)) _update_guide_highlight(2);
+}
+void Menu::_on_Guide_Step_3_button_down() {
+    if (guide_pages_shown(*this)) _update_guide_highlight(3);
+}
+void Menu::_on_Guide_Step_4_button_down() {
+    if (guide_pages_shown(*this)) _update_guide_highlight(4);
+}
+void Menu::_on_Guide_Step_5_button_down() {
+    if (guide_pages_shown(*this)) _update_guide_highlight(5);
+}
+
+// Next counts the pages down and Previous up, both wrapping; the number of
+// pages is the number of sub-titles the guide has.
+namespace {
+void turn_page(Menu& m, int by) {
+    if (!guide_pages_shown(m)) return;
+    const Node* titles = guide_node(m, m.current_guide)->find("Sub_Judul");
+    const int pages = titles ? static_cast<int>(titles->childCount()) : 0;
+    if (pages == 0) return;
+    const int page = ((m.current_guide_page + by) % pages + pages) % pages;
+    m._show_guide(m.current_guide, page);
+}
+} // namespace
+
+void Menu::_on_Guide_Next_button_down() {
+    turn_page(*this, -1);
+}
+void Menu::_on_Guide_Previous_button_down() {
+    turn_page(*this, +1);
+}
 
 void Menu::bind_guide(::vantor::ScriptBinder<Menu>& b) {
     b.method("_show_guide", &Menu::_show_guide_by_name)
         .method("_update_guide_highlight", &Menu::_update_guide_highlight)
+        .method("_on_Orvane_Guide_button_down", &Menu::_on_Orvane_Guide_button_down)
+        .method("_on_Kordan_Guide_button_down", &Menu::_on_Kordan_Guide_button_down)
+        .method("_on_Zavek_Guide_button_down", &Menu::_on_Zavek_Guide_button_down)
+        .method("_on_Tessik_button_down", &Menu::_on_Tessik_button_down)
+        .method("_on_Another_Orvane_button_down", &Menu::_on_Another_Orvane_button_down)
+        .method("_on_Guide_Step_0_button_down", &Menu::_on_Guide_Step_0_button_down)
+        .method("_on_Guide_Step_1_button_down", &Menu::_on_Guide_Step_1_button_down)
+        .method("_on_Guide_Step_2_button_down", &Menu::_on_Guide_Step_2_button_down)
+        .method("_on_Guide_Step_3_button_down", &Menu::_on_Guide_Step_3_button_down)
+        .method("_on_Guide_Step_4_button_down", &Menu::_on_Guide_Step_4_button_down)
+        .method("_on_Guide_Step_5_button_down", &Menu::_on_Guide_Step_5_button_down)
+        .method("_on_Guide_Next_button_down", &Menu::_on_Guide_Next_button_down)
+        .method("_on_Guide_Previous_button_down", &Menu::_on_Guide_Previous_button_down)
         .field("current_guide", &Menu::current_guide)
         .field("current_guide_page", &Menu::current_guide_page);
 }
