@@ -1,0 +1,255 @@
+// Our software renderer: where a quad's pixels land, how they blend, and
+// that the fast paths (vector kernels, threads, the copy path) draw the
+// same pixels as the plain one.
+#include "frontends/sdl/Rasterizer.hpp"
+
+#include "Support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace vantor::sdl {
+namespace {
+
+using check::at;
+using check::Rgb;
+
+Texture twoColour(int w, int h) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = img.rgba.data() + (std::size_t(y) * w + x) * 4;
+            const bool left = x < w / 2;
+            p[0] = left ? 255 : 0;
+            p[1] = left ? 0 : 255;
+            p[2] = 255;
+            p[3] = 255;
+        }
+    return Texture::fromImage(img);
+}
+
+Quad solid(double x, double y, double w, double h, Color c) {
+    Quad q;
+    q.x = x;
+    q.y = y;
+    q.w = w;
+    q.h = h;
+    q.tint = c;
+    return q;
+}
+
+Quad textured(const Texture& t, Transform2D m) {
+    Quad q;
+    q.texture = &t;
+    q.toPixels = m;
+    q.x = -t.width / 2.0;
+    q.y = -t.height / 2.0;
+    q.w = t.width;
+    q.h = t.height;
+    q.sw = t.width;
+    q.sh = t.height;
+    return q;
+}
+
+PixelBuffer drawn(const std::vector<Quad>& quads, int w = 64, int h = 64, int threads = 1) {
+    PixelBuffer f;
+    f.resize(w, h);
+    Rasterizer r(threads);
+    r.draw(f, quads, 0x000000, {0, 0, w, h});
+    return f;
+}
+
+int countNear(const PixelBuffer& f, Rgb c) {
+    int n = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (at(f, x, y).near(c, 2)) ++n;
+    return n;
+}
+
+TEST(Rasterizer, AFlatQuadCoversThePixelsWhoseCentresItHolds) {
+    struct Case {
+        double x, y, w, h;
+        int x0, y0, x1, y1; // pixels expected covered, [x0, x1) × [y0, y1)
+    };
+    const Case cases[] = {
+        {10, 10, 5, 4, 10, 10, 15, 14},     // on pixel edges
+        {10.4, 10.4, 5, 4, 10, 10, 15, 14}, // centres 10.5..14.5 are inside
+        {10.6, 10.6, 5, 4, 11, 11, 16, 15}, // the first centre is now outside
+        {-20, -20, 25, 25, 0, 0, 5, 5},     // cut at the frame's edge
+        {60, 60, 30, 30, 60, 60, 64, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "quad at " << c.x << ", " << c.y);
+        auto f = drawn({solid(c.x, c.y, c.w, c.h, Color{1, 0, 0, 1})});
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                const bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                ASSERT_EQ(at(f, x, y).near({255, 0, 0}, 0), inside) << x << ", " << y;
+            }
+    }
+}
+
+TEST(Rasterizer, OpacityAndAlphaBlendOverWhatIsBelow) {
+    // Half-faded white over black and over red; a half-transparent texel.
+    auto f =
+        drawn({solid(0, 0, 10, 10, Color{1, 0, 0, 1}), solid(0, 0, 20, 20, Color{1, 1, 1, 0.5})});
+    EXPECT_TRUE(at(f, 5, 5).near({255, 128, 128}, 2)) << at(f, 5, 5);
+    EXPECT_TRUE(at(f, 15, 15).near({128, 128, 128}, 2)) << at(f, 15, 15);
+
+    Image img;
+    img.width = img.height = 4;
+    img.rgba.assign(4 * 4 * 4, 0);
+    for (int i = 0; i < 16; ++i) {
+        img.rgba[i * 4 + 1] = 255; // green at half alpha
+        img.rgba[i * 4 + 3] = 128;
+    }
+    Texture t = Texture::fromImage(img);
+    EXPECT_FALSE(t.opaque);
+    Quad q = textured(t, Transform2D::make({32, 32}, 0, {4, 4}));
+    auto g = drawn({solid(0, 0, 64, 64, Color{1, 1, 1, 1}), q});
+    EXPECT_TRUE(at(g, 32, 32).near({127, 255, 127}, 3)) << at(g, 32, 32);
+    // The tint's opacity halves it again.
+    q.tint.a = 0.5;
+    auto h = drawn({solid(0, 0, 64, 64, Color{1, 1, 1, 1}), q});
+    EXPECT_TRUE(at(h, 32, 32).near({191, 255, 191}, 3)) << at(h, 32, 32);
+}
+
+TEST(Rasterizer, RotationAndFlipTurnThePicture) {
+    const Texture t = twoColour(20, 10); // left magenta, right cyan
+    // Unturned: magenta left of the centre, cyan right.
+    auto plain = drawn({textured(t, Transform2D::make({32, 32}, 0, {1, 1}))});
+    EXPECT_TRUE(at(plain, 26, 32).near(check::kMagenta, 0));
+    EXPECT_TRUE(at(plain, 38, 32).near(check::kCyan, 0));
+    // A quarter turn (clockwise on a y-down screen): the left half goes up.
+    auto turned = drawn({textured(t, Transform2D::make({32, 32}, 90, {1, 1}))});
+    EXPECT_TRUE(at(turned, 32, 26).near(check::kMagenta, 0)) << at(turned, 32, 26);
+    EXPECT_TRUE(at(turned, 32, 38).near(check::kCyan, 0)) << at(turned, 32, 38);
+    EXPECT_TRUE(at(turned, 26, 32).near(check::kBlack, 0)) << "a turned 20×10 is 10 wide";
+    // Mirrored: the halves swap.
+    Quad q = textured(t, Transform2D::make({32, 32}, 0, {1, 1}));
+    q.flipH = true;
+    auto flipped = drawn({q});
+    EXPECT_TRUE(at(flipped, 26, 32).near(check::kCyan, 0));
+    EXPECT_TRUE(at(flipped, 38, 32).near(check::kMagenta, 0));
+}
+
+TEST(Rasterizer, ARegionNeverShowsTheTexelsAroundIt) {
+    const Texture t = twoColour(20, 10);
+    // The right (cyan) half, blown up eight times and slightly turned, so
+    // the filter works at the region's left edge, next to magenta texels.
+    Quad q = textured(t, Transform2D::make({32, 32}, 3, {8, 8}));
+    q.sx = 10;
+    q.sw = 10;
+    q.x = -5;
+    q.w = 10;
+    auto f = drawn({q}, 128, 128);
+    EXPECT_EQ(countNear(f, check::kCyan) > 1000, true);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            const Rgb c = at(f, x, y);
+            ASSERT_TRUE(c.near(check::kBlack, 0) || c.near(check::kCyan, 0))
+                << x << ", " << y << " " << c;
+        }
+}
+
+TEST(Rasterizer, QuadsThatCannotBeDrawnAreSkipped) {
+    const Texture t = twoColour(8, 8);
+    const double nan = std::nan("");
+    std::vector<Quad> quads;
+    quads.push_back(textured(t, Transform2D::make({32, 32}, 0, {0, 0}))); // scaled to nothing
+    quads.push_back(textured(t, Transform2D::make({nan, 32}, 0, {1, 1})));
+    quads.push_back(solid(0, 0, 0, 10, Color{1, 1, 1, 1}));
+    quads.push_back(solid(0, 0, 10, 10, Color{1, 1, 1, 0}));
+    Texture empty;
+    quads.push_back(textured(empty, Transform2D::make({32, 32}, 0, {1, 1})));
+    auto f = drawn(quads);
+    EXPECT_EQ(countNear(f, check::kBlack), 64 * 64) << "none of them draws";
+    // Absurdly large: it covers the frame, without reading outside the texture.
+    auto huge = drawn({textured(t, Transform2D::make({32, 32}, 0, {1e9, 1e9}))});
+    EXPECT_EQ(countNear(huge, check::kBlack), 0);
+}
+
+TEST(Rasterizer, TheClipAndTheClearedAreaBoundWhatIsDrawn) {
+    PixelBuffer f;
+    f.resize(40, 30);
+    Rasterizer r(1);
+    Quad q = solid(0, 0, 40, 30, Color{1, 1, 1, 1});
+    q.clip = {10, 5, 30, 25};
+    r.draw(f, std::vector<Quad>{q}, 0x102030, {5, 5, 35, 25});
+    EXPECT_TRUE(at(f, 2, 10).near(check::kBlack, 0)) << "outside the cleared area: a bar";
+    EXPECT_TRUE(at(f, 7, 10).near({0x10, 0x20, 0x30}, 0)) << "cleared, not drawn";
+    EXPECT_TRUE(at(f, 15, 10).near({255, 255, 255}, 0));
+    EXPECT_TRUE(at(f, 15, 27).near(check::kBlack, 0));
+}
+
+// A busy scene: turned, scaled, tinted, faded and cut pictures over each other.
+std::vector<Quad> busyScene(const Texture& t, const Texture& soft) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<Quad> quads;
+    for (int i = 0; i < 300; ++i) {
+        const Texture& tex = i % 3 ? t : soft;
+        Quad q = textured(tex, Transform2D::make({u(rng) * 320, u(rng) * 200}, u(rng) * 360,
+                                                 {0.3 + 3 * u(rng), 0.3 + 3 * u(rng)}));
+        q.tint = Color{u(rng), u(rng), u(rng), u(rng)};
+        if (i % 5 == 0) q.tint = Color{1, 1, 1, u(rng)};
+        if (i % 7 == 0) {
+            q.sx = 3;
+            q.sw = tex.width - 5;
+        }
+        q.flipH = i % 2;
+        quads.push_back(q);
+    }
+    // Unturned and unscaled: the one-texel-per-pixel path.
+    quads.push_back(textured(t, Transform2D::make({100, 100}, 0, {1, 1})));
+    quads.push_back(textured(t, Transform2D::make({200.5, 100.5}, 0, {1, 1})));
+    return quads;
+}
+
+Texture softDisc() {
+    Image img;
+    img.width = img.height = 23;
+    img.rgba.resize(23 * 23 * 4);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 23; ++x) {
+            const double d = std::hypot(x - 11, y - 11) / 11.0;
+            std::uint8_t* p = img.rgba.data() + (std::size_t(y) * 23 + x) * 4;
+            p[0] = std::uint8_t(x * 11);
+            p[1] = std::uint8_t(y * 11);
+            p[2] = 200;
+            p[3] = std::uint8_t(std::clamp(1.0 - d, 0.0, 1.0) * 255);
+        }
+    return Texture::fromImage(img);
+}
+
+TEST(Rasterizer, EveryWayOfDrawingGivesTheSamePixels) {
+    const Texture t = twoColour(37, 19), soft = softDisc();
+    const auto quads = busyScene(t, soft);
+    auto draw = [&](int threads, bool vector) {
+        PixelBuffer f;
+        f.resize(320, 200);
+        Rasterizer r(threads);
+        r.setVectorKernels(vector);
+        r.draw(f, quads, 0x14141C, {0, 0, 320, 200});
+        return f;
+    };
+    const PixelBuffer plain = draw(1, false);
+    EXPECT_EQ(draw(4, false).pixels, plain.pixels) << "threads change nothing";
+    Rasterizer probe(1);
+    if (!probe.vectorKernels()) GTEST_SKIP() << "no vector kernels on this processor";
+    const PixelBuffer vector = draw(1, true);
+    int differ = 0;
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i)
+        if (plain.pixels[i] != vector.pixels[i]) ++differ;
+    EXPECT_EQ(differ, 0) << "the vector kernels must match the plain ones to the bit";
+    EXPECT_EQ(draw(3, true).pixels, plain.pixels);
+}
+
+} // namespace
+} // namespace vantor::sdl

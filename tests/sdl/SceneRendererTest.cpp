@@ -1,0 +1,318 @@
+// The element tree as drawn: every kind of element, letterboxing, the
+// camera and layers, draw order, the material parameters, and when
+// pictures are prepared and dropped.
+#include "engine/runner/Runner.hpp"
+#include "engine/scene/Button.hpp"
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "frontends/sdl/Letterbox.hpp"
+#include "frontends/sdl/Painter.hpp"
+
+#include "Support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vantor::sdl {
+namespace {
+
+using check::at;
+using check::Rgb;
+
+class Drawn : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        assets = check::makeCheckAssets("scene");
+        check::writeRgbaPng(assets / "Texture/Check/Bands.png", 240, 120, [](int, int y) {
+            const std::uint32_t bands[] = {0x00FF00FFu, 0xFF0000FFu, 0x0000FFFFu, 0xFFFF00FFu};
+            return bands[y / 30];
+        });
+        check::writeRgbaPng(assets / "Texture/Check/Stripes.png", 240, 120, [](int x, int) {
+            const std::uint32_t bands[] = {0x00FF00FFu, 0xFF0000FFu, 0x0000FFFFu, 0xFFFF00FFu};
+            return bands[x / 60];
+        });
+        check::writeRgbaPng(assets / "Texture/Check/Tall.png", 40, 200,
+                            [](int, int) { return 0xFFFFFFFFu; });
+        RunOptions opts;
+        opts.headless = true;
+        opts.root = "Desktop_Check";
+        opts.assets = assets;
+        opts.dataDir = assets / "data";
+        opts.seed = 1;
+        app = std::make_unique<HeadlessApp>(opts, out, AppHooks{});
+        auto r = app->boot();
+        ASSERT_TRUE(r) << r.error();
+        painter = std::make_unique<Painter>(app->tree().assets(), 2);
+    }
+
+    SceneTree& tree() { return app->tree(); }
+    Node& root() { return *tree().root(); }
+    const PixelBuffer& paint(int w = 1920, int h = 1080) { return painter->paint(tree(), w, h); }
+
+    template <class T> T* add(std::unique_ptr<T> n, Node* parent = nullptr) {
+        T* raw = n.get();
+        (parent ? parent : &root())->addChild(std::move(n));
+        return raw;
+    }
+    Rect* rect(Vec2 pos, Vec2 size, Color c, Node* parent = nullptr) {
+        auto r = std::make_unique<Rect>();
+        r->setPosition(pos);
+        r->setSize(size);
+        r->setColor(c);
+        return add(std::move(r), parent);
+    }
+    Picture* picture(const std::string& path, Vec2 pos, Node* parent = nullptr) {
+        auto p = std::make_unique<Picture>();
+        p->setPicture(path);
+        p->setPosition(pos);
+        return add(std::move(p), parent);
+    }
+
+    std::filesystem::path assets;
+    std::ostringstream out;
+    std::unique_ptr<HeadlessApp> app;
+    std::unique_ptr<Painter> painter;
+};
+
+TEST_F(Drawn, EveryKindOfElementShowsWhereTheScreenPutsIt) {
+    const PixelBuffer& f = paint();
+    ASSERT_EQ(f.width, 1920);
+    struct Probe {
+        const char* what;
+        int x, y;
+        Rgb want;
+        int tolerance = 0;
+    };
+    const Probe probes[] = {
+        {"top left marker", 30, 30, {255, 0, 0}},
+        {"top right marker", 1890, 30, {0, 255, 0}},
+        {"bottom left marker", 30, 1050, {0, 0, 255}},
+        {"bottom right marker", 1890, 1050, {255, 255, 0}},
+        {"picture, left half", 900, 300, check::kMagenta},
+        {"picture, right half", 1020, 300, check::kCyan},
+        {"beside the picture", 830, 300, check::kBackground},
+        {"below the picture", 960, 365, check::kBackground},
+        {"turned picture, top", 1600, 240, check::kMagenta},
+        {"turned picture, bottom", 1600, 360, check::kCyan},
+        {"beside the turned picture", 1530, 300, check::kBackground},
+        {"region, its left edge", 345, 650, check::kCyan},
+        {"region, its right edge", 455, 650, check::kCyan},
+        {"meter, the filled quarter", 1250, 650, {255, 255, 255}},
+        {"meter, the empty rest", 1350, 650, check::kBackground},
+        {"half-faded white", 1550, 900, {138, 138, 142}, 3},
+        {"box", 200, 450, {255, 136, 0}},
+        {"a button without a picture draws nothing", 960, 540, check::kBackground},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(at(f, p.x, p.y).near(p.want, p.tolerance)) << p.what << ": " << at(f, p.x, p.y);
+
+    int lit = 0;
+    for (int y = 820; y < 920; ++y)
+        for (int x = 660; x < 1260; ++x)
+            if (at(f, x, y).r > 200 && at(f, x, y).g > 200) ++lit;
+    EXPECT_GT(lit, 1500) << "the label's text is drawn in its box";
+    EXPECT_LT(lit, 600 * 100 / 2) << "and it is text, not a filled box";
+}
+
+TEST_F(Drawn, TheDesignScreenIsLetterboxedWholeInAnyWindow) {
+    struct Case {
+        int w, h;
+    };
+    for (Case c :
+         {Case{1000, 800}, Case{800, 1000}, Case{2560, 1080}, Case{640, 360}, Case{1367, 769}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        const PixelBuffer& f = paint(c.w, c.h);
+        const Letterbox lb = Letterbox::fit(c.w, c.h);
+        const PixelRect r = lb.content();
+        EXPECT_NEAR(double(r.x1 - r.x0) / (r.y1 - r.y0), 16.0 / 9.0, 0.01);
+        EXPECT_TRUE(r.x0 == 0 || r.y0 == 0) << "it touches two sides";
+        // Each corner marker, inside the content; black outside it.
+        auto probe = [&](double dx, double dy) {
+            const Vec2 p = lb.toPixels({dx, dy});
+            return at(f, int(p.x), int(p.y));
+        };
+        EXPECT_TRUE(probe(20, 20).near({255, 0, 0}, 20)) << probe(20, 20);
+        EXPECT_TRUE(probe(1900, 20).near({0, 255, 0}, 20));
+        EXPECT_TRUE(probe(20, 1060).near({0, 0, 255}, 20));
+        EXPECT_TRUE(probe(1900, 1060).near({255, 255, 0}, 20));
+        if (r.y0 > 1) {
+            EXPECT_TRUE(at(f, c.w / 2, r.y0 / 2).near(check::kBlack, 0));
+            EXPECT_TRUE(at(f, c.w / 2, (r.y1 + c.h) / 2).near(check::kBlack, 0));
+        }
+        if (r.x0 > 1) {
+            EXPECT_TRUE(at(f, r.x0 / 2, c.h / 2).near(check::kBlack, 0));
+            EXPECT_TRUE(at(f, (r.x1 + c.w) / 2, c.h / 2).near(check::kBlack, 0));
+        }
+    }
+}
+
+TEST_F(Drawn, TheCameraMovesAndZoomsTheWorldButNotLayers) {
+    Rect* world = rect({900, 500}, {120, 80}, Color{1, 0, 0, 1});
+    auto layer = std::make_unique<Layer>();
+    Layer* hud = add(std::move(layer));
+    rect({100, 900}, {100, 100}, Color{0, 1, 0, 1}, hud);
+    auto cam = std::make_unique<Camera>();
+    cam->setPosition({960 + 400, 540});
+    cam->setZoom({2, 2});
+    Camera* camera = add(std::move(cam));
+    camera->setCurrent(true);
+    (void)world;
+    const PixelBuffer& f = paint();
+    // The world point (1360, 540) is now the centre; z = 2 shows twice as
+    // much, so the red box (900..1020, 500..580) lands at 730..790, 520..560.
+    EXPECT_TRUE(at(f, 760, 540).near({255, 0, 0})) << at(f, 760, 540);
+    EXPECT_TRUE(at(f, 920, 540).near(check::kBackground)) << "not where it was";
+    // The corner markers moved with the world too; the layer's box did not.
+    EXPECT_TRUE(at(f, 150, 950).near({0, 255, 0})) << at(f, 150, 950);
+}
+
+TEST_F(Drawn, LaterElementsAndHigherLayersDrawOnTop) {
+    // A layer made early still covers the world made after it; layer 2
+    // covers layer 1 whatever the child order.
+    auto l2 = std::make_unique<Layer>();
+    ASSERT_EQ(l2->setProperty("layer", Value(2)), SetStatus::Ok);
+    Layer* top = add(std::move(l2));
+    Layer* mid = add(std::make_unique<Layer>());
+    rect({0, 0}, {100, 100}, Color{0, 0, 1, 1}, top);
+    rect({0, 0}, {200, 200}, Color{0, 1, 0, 1}, mid);
+    rect({0, 0}, {300, 300}, Color{1, 1, 1, 1});
+    rect({250, 250}, {100, 100}, Color{1, 0, 1, 1});
+    const PixelBuffer& f = paint();
+    EXPECT_TRUE(at(f, 50, 50).near({0, 0, 255}));
+    EXPECT_TRUE(at(f, 150, 150).near({0, 255, 0}));
+    EXPECT_TRUE(at(f, 220, 220).near({255, 255, 255}));
+    EXPECT_TRUE(at(f, 280, 280).near({255, 0, 255})) << "the later sibling is on top";
+}
+
+TEST_F(Drawn, TheAspectKeeperCutsThePictureToKeepItsProportions) {
+    // Twice as wide as tall on the screen: the ratio 0.5 keeps only the
+    // middle half of the rows (red and blue bands).
+    Picture* wide = picture("Texture/Check/Bands.png", {480, 820});
+    wide->setScale({2, 1});
+    const PixelBuffer& before = paint();
+    EXPECT_TRUE(at(before, 480, 770).near({0, 255, 0})) << "without the ratio all four bands show";
+    wide->setMaterialParam("aspek_rasio", Value(0.5));
+    const PixelBuffer& f = paint();
+    EXPECT_TRUE(at(f, 480, 775).near({255, 0, 0})) << at(f, 480, 775);
+    EXPECT_TRUE(at(f, 480, 865).near({0, 0, 255})) << at(f, 480, 865);
+    // Twice as tall: the ratio 2 keeps the middle columns.
+    Picture* tall = picture("Texture/Check/Stripes.png", {1400, 850});
+    tall->setScale({1, 2});
+    tall->setMaterialParam("aspek_rasio", Value(2.0));
+    const PixelBuffer& g = paint();
+    EXPECT_TRUE(at(g, 1285, 850).near({255, 0, 0})) << at(g, 1285, 850);
+    EXPECT_TRUE(at(g, 1515, 850).near({0, 0, 255})) << at(g, 1515, 850);
+}
+
+TEST_F(Drawn, AMeterShowsItsFractionAndATallOneFillsFromTheBottom) {
+    Picture* meter = tree().root()->findAs<Picture>("Meter");
+    ASSERT_NE(meter, nullptr);
+    struct Case {
+        Value value;
+        int filledTo; // first pixel column left empty
+    };
+    for (const Case& c : {Case{Value(0.0), 1200}, Case{Value(1.0), 1600}, Case{Value(2.5), 1600},
+                          Case{Value(-1.0), 1200}, Case{Value(0.5), 1400}}) {
+        meter->setMaterialParam("progress_value", c.value);
+        const PixelBuffer& f = paint();
+        if (c.filledTo > 1202) {
+            EXPECT_TRUE(at(f, c.filledTo - 3, 650).near({255, 255, 255}));
+        }
+        if (c.filledTo < 1598) {
+            EXPECT_TRUE(at(f, c.filledTo + 3, 650).near(check::kBackground));
+        }
+    }
+    // Not a number: the parameter is not a meter's, the picture is whole.
+    meter->setMaterialParam("progress_value", Value(std::string("full")));
+    EXPECT_TRUE(at(paint(), 1590, 650).near({255, 255, 255}));
+
+    Picture* tall = picture("Texture/Check/Tall.png", {1800, 500});
+    tall->setMaterialParam("progress_value", Value(0.25));
+    const PixelBuffer& f = paint();
+    EXPECT_TRUE(at(f, 1800, 590).near({255, 255, 255})) << "the bottom quarter";
+    EXPECT_TRUE(at(f, 1800, 540).near(check::kBackground)) << "above it nothing";
+}
+
+TEST_F(Drawn, APictureIsPreparedOnceAndDroppedWhenReleased) {
+    SceneRenderer& scene = painter->scene();
+    paint();
+    const auto prepared = scene.texturesPrepared();
+    EXPECT_EQ(scene.texturesHeld(), 2u) << "Face and Bar";
+    for (int i = 0; i < 3; ++i)
+        paint();
+    EXPECT_EQ(scene.texturesPrepared(), prepared) << "not prepared again each frame";
+
+    // Hidden is not released: the picture stays ready.
+    Node* face = root().find("Face");
+    face->hide();
+    paint();
+    EXPECT_EQ(scene.texturesHeld(), 2u);
+    face->show();
+
+    // Released by every element that showed it: dropped after that frame.
+    for (const char* name : {"Face", "Spin", "Half"})
+        ASSERT_EQ(root().find(name)->setProperty("picture", Value{}), SetStatus::Ok);
+    paint();
+    EXPECT_EQ(scene.texturesHeld(), 1u);
+    // Given back: prepared anew.
+    root().find("Face")->setProperty("picture", Value(std::string("Texture/Check/Face.png")));
+    paint();
+    EXPECT_EQ(scene.texturesHeld(), 2u);
+    EXPECT_EQ(scene.texturesPrepared(), prepared + 1);
+}
+
+TEST_F(Drawn, AMissingPictureDrawsNothingAndIsNotLookedUpEveryFrame) {
+    picture("Texture/Check/Nowhere.png", {960, 900});
+    paint();
+    paint();
+    EXPECT_EQ(painter->scene().texture("Texture/Check/Nowhere.png"), nullptr);
+    EXPECT_TRUE(at(paint(), 960, 900).near(check::kBackground));
+}
+
+TEST_F(Drawn, AButtonShowsItsPressedPictureWhileHeld) {
+    Node* go = root().find("Go");
+    ASSERT_EQ(go->setProperty("picture", Value(std::string("Texture/Check/Bar.png"))),
+              SetStatus::Ok);
+    ASSERT_EQ(go->setProperty("picture_pressed", Value(std::string("Texture/Check/Face.png"))),
+              SetStatus::Ok);
+    // The 400×60 bar fits the 300×120 box: 300×45, centred.
+    const PixelBuffer& up = paint();
+    EXPECT_TRUE(at(up, 960, 540).near({255, 255, 255}));
+    EXPECT_TRUE(at(up, 960, 570).near(check::kBackground));
+    tree().fingerDown(0, {960, 540});
+    tree().frame(1.0 / 60);
+    const PixelBuffer& down = paint();
+    EXPECT_TRUE(at(down, 900, 540).near(check::kMagenta)) << at(down, 900, 540);
+}
+
+TEST_F(Drawn, ParticlesBurstTheSameWayForTheSameState) {
+    auto e = std::make_unique<ParticleEmitter>();
+    e->setPosition({960, 700});
+    ASSERT_EQ(e->setProperty("picture", Value(std::string("Texture/Check/Dot.png"))),
+              SetStatus::Ok);
+    ASSERT_EQ(e->setProperty("one_shot", Value(true)), SetStatus::Ok);
+    ASSERT_EQ(e->setProperty("amount", Value(24)), SetStatus::Ok);
+    ParticleEmitter* emitter = add(std::move(e));
+    emitter->restart();
+    for (int i = 0; i < 12; ++i)
+        tree().frame(1.0 / 60);
+    const std::vector<std::uint32_t> first = paint().pixels;
+    const std::vector<std::uint32_t> again = paint().pixels;
+    EXPECT_EQ(first, again);
+    int lit = 0;
+    const PixelBuffer& f = paint();
+    for (int y = 450; y < 800; ++y)
+        for (int x = 760; x < 1160; ++x)
+            if (Rgb c = at(f, x, y); c.r > 150 && c.g > 150 && c.b > 150) ++lit;
+    EXPECT_GT(lit, 200) << "the burst is drawn with its picture";
+    tree().frame(1.0 / 60);
+    EXPECT_NE(paint().pixels, first) << "and it moves on with time";
+    for (int i = 0; i < 60; ++i)
+        tree().frame(1.0 / 60);
+    EXPECT_FALSE(emitter->emitting());
+    EXPECT_TRUE(at(paint(), 960, 700).near(check::kBackground)) << "a one-shot burst ends";
+}
+
+} // namespace
+} // namespace vantor::sdl
