@@ -120,13 +120,15 @@ inline std::int32_t roundToInt(double v) {
     return static_cast<std::int32_t>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
-// Narrows [lo, hi) to the pixel centres x where s*x + b lies in [w0, w1).
-inline void constrain(double s, double b, double w0, double w1, double& lo, double& hi) {
-    if (std::abs(s) < 1e-12) {
+// Narrows [lo, hi) to the pixel centres x where s*x + b lies in [w0, w1);
+// `inv` is 1 / s, or 0 when s is too small to divide by.
+inline void constrain(double s, double inv, double b, double w0, double w1, double& lo,
+                      double& hi) {
+    if (inv == 0) {
         if (b < w0 || b >= w1) hi = -kInf;
         return;
     }
-    double t0 = (w0 - b) / s, t1 = (w1 - b) / s;
+    double t0 = (w0 - b) * inv, t1 = (w1 - b) * inv;
     if (s < 0) std::swap(t0, t1);
     lo = std::max(lo, t0);
     hi = std::min(hi, t1);
@@ -143,6 +145,7 @@ struct Prepared {
     // From a pixel centre (px, py) to texels (or local units for a flat quad):
     // u = A px + C py + E, v = B px + D py + F.
     double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0;
+    double invA = 0, invB = 0;              // for the row spans: 1 / A and 1 / B, or 0
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the source window
     int tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0; // texels a sample may read (inclusive)
     PixelRect box;
@@ -210,6 +213,8 @@ bool prepare(const Quad& q, int width, int height, Prepared& p) {
     p.D = inv.d;
     p.E = inv.tx;
     p.F = inv.ty;
+    p.invA = std::abs(p.A) < 1e-12 ? 0.0 : 1.0 / p.A;
+    p.invB = std::abs(p.B) < 1e-12 ? 0.0 : 1.0 / p.B;
 
     const double o = std::clamp(q.tint.a, 0.0, 1.0);
     if (!q.texture) {
@@ -429,6 +434,33 @@ struct Kernels {
     ExactSpan exact = spanExactScalar;
 };
 
+// Copies finished pixels to the frame. The frame is not read again while
+// drawing, so where the processor can, the copy bypasses the cache.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void streamOutAvx2(std::uint32_t* dst, const std::uint32_t* src,
+                                                   std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 31u) != 0) {
+        dst[i] = src[i];
+        ++i;
+    }
+    for (; i + 8 <= n; i += 8)
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    for (; i < n; ++i)
+        dst[i] = src[i];
+    _mm_sfence();
+}
+#endif
+
+void streamOut(std::uint32_t* dst, const std::uint32_t* src, std::size_t n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return streamOutAvx2(dst, src, n);
+#endif
+    std::memcpy(dst, src, n * sizeof(std::uint32_t));
+}
+
 // The vector kernels where the processor has them and they are wanted.
 Kernels pickKernels(bool vector) {
     Kernels k;
@@ -449,7 +481,15 @@ bool vectorWanted() {
 }
 
 // Draws rows [r0, r1) of one prepared quad.
-void drawTextured(const Prepared& p, const Kernels& kernels, PixelBuffer& target, int r0, int r1) {
+// Rows being drawn: frame row y is at base + (y - y0) * width.
+struct Rows {
+    std::uint32_t* base;
+    int width;
+    int y0;
+    std::uint32_t* row(int y) const { return base + std::size_t(y - y0) * width; }
+};
+
+void drawTextured(const Prepared& p, const Kernels& kernels, const Rows& target, int r0, int r1) {
     const Texture& t = *p.tex;
     SpanSource s;
     s.tex = t.texels.data();
@@ -468,13 +508,13 @@ void drawTextured(const Prepared& p, const Kernels& kernels, PixelBuffer& target
     for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
         const double py = y + 0.5;
         double lo = -kInf, hi = kInf;
-        constrain(p.A, p.C * py + p.E, p.u0, p.u1, lo, hi);
-        constrain(p.B, p.D * py + p.F, p.v0, p.v1, lo, hi);
+        constrain(p.A, p.invA, p.C * py + p.E, p.u0, p.u1, lo, hi);
+        constrain(p.B, p.invB, p.D * py + p.F, p.v0, p.v1, lo, hi);
         if (!(hi > lo)) continue;
         const int xa = static_cast<int>(std::max<double>(p.box.x0, std::ceil(lo - 0.5)));
         const int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
         if (xa >= xb) continue;
-        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width + xa;
+        std::uint32_t* row = target.row(y) + xa;
         const double pu = p.A * (xa + 0.5) + p.C * py + p.E - 0.5;
         const double pv = p.B * (xa + 0.5) + p.D * py + p.F - 0.5;
         if (p.exact) {
@@ -494,17 +534,17 @@ void drawTextured(const Prepared& p, const Kernels& kernels, PixelBuffer& target
     }
 }
 
-void drawSolid(const Prepared& p, PixelBuffer& target, int r0, int r1) {
+void drawSolid(const Prepared& p, const Rows& target, int r0, int r1) {
     for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
         const double py = y + 0.5;
         double lo = -kInf, hi = kInf;
-        constrain(p.A, p.C * py + p.E, p.u0, p.u1, lo, hi);
-        constrain(p.B, p.D * py + p.F, p.v0, p.v1, lo, hi);
+        constrain(p.A, p.invA, p.C * py + p.E, p.u0, p.u1, lo, hi);
+        constrain(p.B, p.invB, p.D * py + p.F, p.v0, p.v1, lo, hi);
         if (!(hi > lo)) continue;
         const int xa = static_cast<int>(std::max<double>(p.box.x0, std::ceil(lo - 0.5)));
         const int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
         if (xa >= xb) continue;
-        std::uint32_t* row = target.pixels.data() + std::size_t(y) * target.width;
+        std::uint32_t* row = target.row(y);
         if ((p.solid >> 24) == 255) {
             std::fill(row + xa, row + xb, p.solid);
         } else {
@@ -618,22 +658,29 @@ void Rasterizer::draw(PixelBuffer& target, std::span<const Quad> quads, std::uin
         std::fill(clearRow.begin() + cx0, clearRow.begin() + cx1, background);
     }
     std::atomic<int> next{0};
-    auto work = [&](int) {
+    if (m_strips.size() < std::size_t(m_threads)) m_strips.resize(std::size_t(m_threads));
+    auto work = [&](int worker) {
+        // Each strip is drawn in a small buffer of this thread's that stays
+        // in the cache, then streamed out to the frame in one pass.
+        std::vector<std::uint32_t>& buffer = m_strips[std::size_t(worker)];
+        buffer.resize(std::size_t(kStrip) * target.width);
         for (int strip = next++; strip < strips; strip = next++) {
             const int r0 = strip * kStrip, r1 = std::min(h, r0 + kStrip);
+            const Rows rows{buffer.data(), target.width, r0};
             for (int y = r0; y < r1; ++y) {
                 const bool inside = y >= clearRect.y0 && y < clearRect.y1;
                 const std::vector<std::uint32_t>& pattern = inside ? clearRow : blackRow;
-                std::memcpy(target.pixels.data() + std::size_t(y) * target.width, pattern.data(),
-                            pattern.size() * sizeof(std::uint32_t));
+                std::memcpy(rows.row(y), pattern.data(), pattern.size() * sizeof(std::uint32_t));
             }
             for (std::uint32_t i : bins[std::size_t(strip)]) {
                 const Prepared& p = prepared[i];
                 if (!p.tex)
-                    drawSolid(p, target, r0, r1);
+                    drawSolid(p, rows, r0, r1);
                 else
-                    drawTextured(p, kernels, target, r0, r1);
+                    drawTextured(p, kernels, rows, r0, r1);
             }
+            streamOut(target.pixels.data() + std::size_t(r0) * target.width, buffer.data(),
+                      std::size_t(r1 - r0) * target.width);
         }
     };
     // Small frames are not worth waking the other threads for.

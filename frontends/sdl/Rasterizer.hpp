@@ -94,6 +94,7 @@ class Rasterizer {
     int m_threads = 1;
     bool m_vector = true;
     std::vector<std::thread> m_workers;
+    std::vector<std::vector<std::uint32_t>> m_strips; // one strip buffer per thread
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;

@@ -1,0 +1,149 @@
+// Drawing frames with the desktop's software renderer: a synthetic screen
+// of many small pictures, turned and faded, and the app's real main menu.
+#include "engine/runner/Runner.hpp"
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "frontends/sdl/Painter.hpp"
+#include "frontends/sdl/Png.hpp"
+#include "script/App.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace vantor;
+
+// An asset root with an empty screen and one sprite of `size` pixels: a
+// soft-edged coloured disc, like a particle or an icon.
+std::filesystem::path benchAssets(int size) {
+    auto root = std::filesystem::temp_directory_path() /
+                ("vantor-bench-render-" + std::to_string(::getpid()) + "-" + std::to_string(size));
+    std::filesystem::create_directories(root / "Scene");
+    std::filesystem::create_directories(root / "Texture/Bench");
+    std::ofstream(root / "Scene/Bench_Empty.json") << R"({"root": {"name": "Root"}})";
+    Image sprite;
+    sprite.width = sprite.height = size;
+    sprite.rgba.resize(std::size_t(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0) / (size / 2.0);
+            std::uint8_t* p = sprite.rgba.data() + (std::size_t(y) * size + x) * 4;
+            p[0] = std::uint8_t(255 * x / size);
+            p[1] = std::uint8_t(255 * y / size);
+            p[2] = 200;
+            p[3] = std::uint8_t(std::clamp((1.0 - d) * 4.0, 0.0, 1.0) * 255);
+        }
+    sdl::writePng(root / "Texture/Bench/Sprite.png", sprite);
+    return root;
+}
+
+struct SyntheticScreen {
+    std::ostringstream out;
+    std::unique_ptr<HeadlessApp> app;
+
+    SyntheticScreen(int pictures, int size) {
+        RunOptions opts;
+        opts.headless = true;
+        opts.root = "Bench_Empty";
+        opts.assets = benchAssets(size);
+        opts.dataDir = *opts.assets / "data";
+        opts.seed = 1;
+        app = std::make_unique<HeadlessApp>(opts, out, AppHooks{});
+        if (!app->boot()) return;
+        for (int i = 0; i < pictures; ++i) {
+            auto p = std::make_unique<Picture>();
+            p->setPicture("Texture/Bench/Sprite.png");
+            p->setPosition({std::fmod(i * 97.0, 1920.0), std::fmod(i * 57.0, 1080.0)});
+            p->setRotation(i * 7.3);
+            p->setOpacity(0.4 + 0.6 * std::fmod(i * 0.37, 1.0));
+            app->tree().root()->addChild(std::move(p));
+        }
+    }
+};
+
+// 500 pictures turned and faded, at 1920×1080. Arguments: picture size in
+// pixels, render threads.
+void BM_SyntheticScreen(benchmark::State& state) {
+    SyntheticScreen screen(500, static_cast<int>(state.range(0)));
+    sdl::Painter painter(screen.app->tree().assets(), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        const sdl::PixelBuffer& f = painter.paint(screen.app->tree(), 1920, 1080);
+        benchmark::DoNotOptimize(f.pixels.data());
+    }
+    state.counters["quads"] = static_cast<double>(painter.scene().lastQuads());
+    state.counters["vector"] = painter.rasterizer().vectorKernels() ? 1 : 0;
+}
+BENCHMARK(BM_SyntheticScreen)
+    ->ArgNames({"px", "threads"})
+    ->Args({32, 1})
+    ->Args({32, 2})
+    ->Args({32, 4})
+    ->Args({64, 1})
+    ->Args({64, 2})
+    ->Args({64, 4})
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the plain (not vector) kernels, for comparison.
+void BM_SyntheticScreenPlainKernels(benchmark::State& state) {
+    SyntheticScreen screen(500, 32);
+    sdl::Painter painter(screen.app->tree().assets(), static_cast<int>(state.range(0)));
+    painter.rasterizer().setVectorKernels(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(painter.paint(screen.app->tree(), 1920, 1080).pixels.data());
+}
+BENCHMARK(BM_SyntheticScreenPlainKernels)
+    ->ArgNames({"threads"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+// An empty 1920×1080 frame: the cost of clearing it.
+void BM_EmptyFrame(benchmark::State& state) {
+    SyntheticScreen screen(0, 32);
+    sdl::Painter painter(screen.app->tree().assets(), static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(painter.paint(screen.app->tree(), 1920, 1080).pixels.data());
+}
+BENCHMARK(BM_EmptyFrame)->ArgNames({"threads"})->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The app's main menu three seconds after start, at a window size.
+void BM_MainMenu(benchmark::State& state) {
+    static const bool registered = (app::registerAppScripts(), true);
+    (void)registered;
+    RunOptions opts;
+    opts.headless = true;
+    opts.seed = 1;
+    opts.ads = "absent";
+    opts.dataDir = std::filesystem::temp_directory_path() /
+                   ("vantor-bench-menu-" + std::to_string(::getpid()));
+    std::ostringstream out;
+    HeadlessApp a(opts, out, app::appHooks());
+    if (auto r = a.boot(); !r) {
+        state.SkipWithError(r.error().c_str());
+        return;
+    }
+    for (int i = 0; i < 180; ++i)
+        a.tree().frame(1.0 / 60);
+    sdl::Painter painter(a.tree().assets(), static_cast<int>(state.range(2)));
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(painter.paint(a.tree(), w, h).pixels.data());
+    state.counters["quads"] = static_cast<double>(painter.scene().lastQuads());
+}
+BENCHMARK(BM_MainMenu)
+    ->ArgNames({"w", "h", "threads"})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
+    ->Args({1920, 1080, 4})
+    ->Args({1280, 720, 2})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
