@@ -1,5 +1,7 @@
 #include "engine/prefab/Prefab.hpp"
 
+#include "engine/prefab/PrefabJson.hpp"
+
 #include "engine/anim/AnimationPlayer.hpp"
 #include "engine/assets/AssetStore.hpp"
 #include "engine/scene/Node.hpp"
@@ -12,7 +14,8 @@
 
 namespace vantor {
 
-using nlohmann::json;
+// Prefab text as the fast prefab reader holds it.
+using json = PrefabJson;
 
 namespace {
 
@@ -50,7 +53,7 @@ struct Builder {
         if (!f)
             return Error{where(file, path) + "script " + n.script()->scriptClass().name() +
                          " has no field '" + key + "'"};
-        Value v = Value::fromJson(jv);
+        Value v = jv.toValue();
         if (f->type == ValueType::Enum && f->enumTable) {
             if (v.isText()) {
                 auto m = f->enumTable->find(v.asText());
@@ -74,7 +77,7 @@ struct Builder {
     }
 
     Result<void> setProp(Node& n, const std::string& path, const std::string& key, const json& jv) {
-        switch (n.setProperty(key, Value::fromJson(jv))) {
+        switch (n.setProperty(key, jv.toValue())) {
         case SetStatus::Ok: return {};
         case SetStatus::Unknown:
             return Error{where(file, path) + "unknown property '" + key + "' for kind " + n.kindName()};
@@ -90,9 +93,9 @@ struct Builder {
         if (!j.is_object()) return Error{where(file, parentPath) + "an element must be an object"};
         std::string name;
         if (j.contains("name")) {
-            if (!j["name"].is_string() || j["name"].get<std::string>().empty())
+            if (!j["name"].is_string() || j["name"].asString().empty())
                 return Error{where(file, parentPath) + "element name must be non-empty text"};
-            name = j["name"].get<std::string>();
+            name = j["name"].asString();
             if (name.find('/') != std::string::npos || name == ".." || name == ".")
                 return Error{where(file, parentPath) + "bad element name '" + name + "'"};
         }
@@ -101,9 +104,9 @@ struct Builder {
         if (j.contains("instance")) {
             if (!j["instance"].is_string())
                 return Error{where(file, parentPath) + "'instance' must be a prefab path"};
-            auto inst = loadInstance(j["instance"].get<std::string>(), depth + 1);
+            auto inst = loadInstance(j["instance"].asString(), depth + 1);
             if (!inst) {
-                std::string shown = name.empty() ? "[" + j["instance"].get<std::string>() + "]" : name;
+                std::string shown = name.empty() ? "[" + j["instance"].asString() + "]" : name;
                 return Error{where(file, parentPath.empty() ? shown : parentPath + "/" + shown) +
                              "in instance: " + inst.error()};
             }
@@ -114,7 +117,7 @@ struct Builder {
             if (j.contains("kind") && !j["kind"].is_string())
                 return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
                              "'kind' must be a kind's name"};
-            std::string kindName = j.value("kind", std::string("Node"));
+            std::string kindName = j.contains("kind") ? j["kind"].asString() : std::string("Node");
             const KindInfo* k = kinds.find(kindName);
             if (!k || !k->make) {
                 std::string valid;
@@ -129,7 +132,7 @@ struct Builder {
 
         if (j.contains("script")) {
             if (!j["script"].is_string()) return Error{where(file, path) + "'script' must be a name"};
-            std::string sn = j["script"].get<std::string>();
+            std::string sn = j["script"].asString();
             const ScriptClass* sc = scripts.find(sn);
             if (!sc) return Error{where(file, path) + "unknown script '" + sn + "'"};
             n->setScript(sc->create());
@@ -142,7 +145,7 @@ struct Builder {
             if (!n->isA("Picture") || !j["material"].is_object())
                 return Error{where(file, path) + "'material' belongs to a Picture and is an object"};
             for (auto it = j["material"].begin(); it != j["material"].end(); ++it)
-                static_cast<Picture&>(*n).setMaterialParam(it.key(), Value::fromJson(it.value()));
+                static_cast<Picture&>(*n).setMaterialParam(it.key(), it.value().toValue());
         }
         if (j.contains("fields")) {
             if (!j["fields"].is_object()) return Error{where(file, path) + "'fields' must be an object"};
@@ -184,27 +187,36 @@ struct Builder {
         if (!aj.is_object() || !aj.contains("name") || !aj["name"].is_string())
             return Error{where(file, path) + "an animation needs a name"};
         Animation a;
-        a.name = aj["name"].get<std::string>();
+        a.name = aj["name"].asString();
         std::string at = where(file, path) + "animation '" + a.name + "': ";
-        if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].get<double>() < 0)
+        if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].asNumber() < 0)
             return Error{at + "needs a length in seconds"};
-        a.length = aj["length"].get<double>();
-        a.loop = aj.value("loop", false);
+        a.length = aj["length"].asNumber();
+        if (aj.contains("loop") && !aj["loop"].is_boolean()) return Error{at + "'loop' is true or false"};
+        a.loop = aj["loop"].asBool();
         if (aj.contains("tracks") && !aj["tracks"].is_array()) return Error{at + "'tracks' must be a list"};
         Node* base = player.parent();
         (void)root;
-        for (const auto& tj : aj.value("tracks", json::array())) {
+        for (const auto& tj : aj["tracks"]) {
             if (!tj.is_object()) return Error{at + "a track must be an object"};
             Animation::Track tr;
-            tr.path = tj.value("path", std::string("."));
+            // Optional text keys of a track, with their defaults.
+            auto text = [&](const char* key, const char* def, std::string& out) {
+                if (!tj.contains(key)) return (out = def), true;
+                out = tj[key].asString();
+                return tj[key].is_string();
+            };
+            if (!text("path", ".", tr.path)) return Error{at + "a track's path must be text"};
             Node* target = base ? (tr.path == "." ? base : base->find(tr.path)) : nullptr;
             if (!target) return Error{at + "track path '" + tr.path + "' matches no element"};
-            std::string type = tj.value("type", std::string("property"));
+            std::string type;
+            if (!text("type", "property", type)) return Error{at + "a track's type must be text"};
             if (!tj.contains("keys") || !tj["keys"].is_array()) return Error{at + "a track needs keys"};
             if (type == "property") {
                 tr.type = Animation::Track::Type::Property;
-                tr.property = tj.value("property", std::string());
-                std::string interp = tj.value("interp", std::string("linear"));
+                std::string interp;
+                if (!text("property", "", tr.property) || !text("interp", "linear", interp))
+                    return Error{at + "track '" + tr.path + "': property and interp must be text"};
                 if (interp != "linear" && interp != "step")
                     return Error{at + "interp is 'linear' or 'step', not '" + interp + "'"};
                 tr.linear = interp == "linear";
@@ -215,7 +227,7 @@ struct Builder {
                 for (const auto& kj : tj["keys"]) {
                     if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number())
                         return Error{at + "a property key is [time, value]"};
-                    Animation::ValueKey key{kj[0].get<double>(), Value::fromJson(kj[1])};
+                    Animation::ValueKey key{kj[0].asNumber(), kj[1].toValue()};
                     if (key.time < 0 || key.time > a.length + 1e-9)
                         return Error{at + "key at " + kj[0].dump() + " lies outside the animation"};
                     // Check the value's type on a scratch write-and-restore.
@@ -233,11 +245,11 @@ struct Builder {
                         !kj.contains("method") || !kj["method"].is_string())
                         return Error{at + "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
                     Animation::CallKey key;
-                    key.time = kj["t"].get<double>();
-                    key.method = kj["method"].get<std::string>();
+                    key.time = kj["t"].asNumber();
+                    key.method = kj["method"].asString();
                     if (kj.contains("args")) {
                         if (!kj["args"].is_array()) return Error{at + "'args' must be a list"};
-                        for (const auto& v : kj["args"]) key.args.push_back(Value::fromJson(v));
+                        for (const auto& v : kj["args"]) key.args.push_back(v.toValue());
                     }
                     if (key.time < 0 || key.time > a.length + 1e-9)
                         return Error{at + "call key at " + kj["t"].dump() + " lies outside the animation"};
@@ -303,7 +315,7 @@ struct Builder {
         for (const auto& cj : list) {
             if (!cj.is_object()) return Error{file + ": a connection is an object"};
             auto text = [&](const char* key) {
-                return cj.contains(key) && cj[key].is_string() ? cj[key].get<std::string>() : std::string();
+                return cj.contains(key) && cj[key].is_string() ? cj[key].asString() : std::string();
             };
             std::string from = text("from");
             std::string to = cj.contains("to") ? text("to") : std::string(".");
@@ -328,7 +340,7 @@ struct Builder {
             c.method = method;
             if (cj.contains("binds")) {
                 if (!cj["binds"].is_array()) return Error{at + "'binds' must be a list"};
-                for (const auto& b : cj["binds"]) c.binds.push_back(Value::fromJson(b));
+                for (const auto& b : cj["binds"]) c.binds.push_back(b.toValue());
             }
             if (auto r = checkCall(*dst, method, c.binds, sig->args); !r) return Error{at + r.error()};
             src->connect(std::move(c));
@@ -362,23 +374,15 @@ Result<std::unique_ptr<Node>> PrefabLoader::load(std::string_view prefabPath, in
     }
     auto text = m_assets->readText(file);
     if (!text) return Error{text.error()};
-    json doc;
-    try {
-        doc = json::parse(*text);
-    } catch (const json::parse_error& e) {
-        return Error{file + ": not valid JSON (" + std::string(e.what()) + ")"};
-    }
-    return build(doc, file, depth);
+    auto doc = PrefabJson::parse(*text);
+    if (!doc) return Error{file + ": " + doc.error()};
+    return build(doc->root(), file, depth);
 }
 
 Result<std::unique_ptr<Node>> PrefabLoader::fromText(std::string_view text, std::string_view file) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return Error{std::string(file) + ": not valid JSON (" + std::string(e.what()) + ")"};
-    }
-    return build(doc, std::string(file), 0);
+    auto doc = PrefabJson::parse(text);
+    if (!doc) return Error{std::string(file) + ": " + doc.error()};
+    return build(doc->root(), std::string(file), 0);
 }
 
 Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::string& file, int depth) {
@@ -403,8 +407,9 @@ Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::st
         if (doc.contains("connections"))
             if (auto r = b.connections(**root, doc["connections"]); !r) return Error{r.error()};
         return root;
-    } catch (const json::exception& e) {
-        // A value of the wrong JSON type where text or a number was expected.
+    } catch (const nlohmann::json::exception& e) {
+        // Only the wording of a message goes through the JSON library; it
+        // never fails on text the reader took, but a screen must not crash.
         return Error{file + ": " + e.what()};
     }
 }

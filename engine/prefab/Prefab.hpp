@@ -13,6 +13,7 @@ namespace vantor {
 
 class AssetStore;
 class Node;
+class PrefabJson;
 class KindRegistry;
 class ScriptRegistry;
 
@@ -32,7 +33,7 @@ public:
     Result<std::unique_ptr<Node>> fromText(std::string_view text, std::string_view file);
 
 private:
-    Result<std::unique_ptr<Node>> build(const nlohmann::json& doc, const std::string& file, int depth);
+    Result<std::unique_ptr<Node>> build(const PrefabJson& doc, const std::string& file, int depth);
     Result<std::unique_ptr<Node>> load(std::string_view prefabPath, int depth);
 
     AssetStore* m_assets;

@@ -1,0 +1,575 @@
+#include "engine/prefab/PrefabJson.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace vantor {
+
+namespace {
+
+// Deeper nesting than any screen needs; it also keeps the recursive reader
+// and builder well inside a small (browser) stack.
+constexpr int kMaxNesting = 128;
+
+const PrefabJson& nullJson() {
+    static const PrefabJson none;
+    return none;
+}
+
+} // namespace
+
+// Recursive descent over the text. Any doubt (invalid text, or a number the
+// fast path does not take) returns false, and the JSON library decides.
+struct PrefabJsonReader {
+    using Member = PrefabJson::Member;
+    using Type = PrefabJson::Type;
+
+    PrefabJson::Document& doc;
+    const char* p = nullptr;
+    const char* end = nullptr;
+    bool tooDeep = false;
+    // Members of the objects and arrays being read, innermost last: each
+    // container copies its own from the top into the document once it is
+    // complete, so its run is allocated once, at its final size.
+    std::vector<Member> stack;
+    std::string scratch; // a string with escapes, being decoded
+    char* blockAt = nullptr;
+    std::size_t blockLeft = 0;
+
+    explicit PrefabJsonReader(PrefabJson::Document& d) : doc(d) {}
+
+    // Bytes in the document that live as long as it does.
+    char* allocate(std::size_t bytes) {
+        bytes = (bytes + 7) & ~std::size_t(7);
+        if (bytes > blockLeft) {
+            const std::size_t size = std::max<std::size_t>(bytes, 64 * 1024);
+            doc.m_blocks.push_back(std::make_unique<char[]>(size));
+            blockAt = doc.m_blocks.back().get();
+            blockLeft = size;
+        }
+        char* out = blockAt;
+        blockAt += bytes;
+        blockLeft -= bytes;
+        return out;
+    }
+
+    const char* keep(std::string_view s) {
+        char* out = allocate(s.size() + 1);
+        std::memcpy(out, s.data(), s.size());
+        out[s.size()] = '\0';
+        return out;
+    }
+
+    // The document's own copy of the text, which unescaped strings point into.
+    void start(std::string_view text) {
+        char* copy = text.empty() ? nullptr : allocate(text.size());
+        if (copy) std::memcpy(copy, text.data(), text.size());
+        p = copy;
+        end = copy + text.size();
+    }
+
+    void ws() {
+        while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+            ++p;
+    }
+
+    bool literal(const char* word, std::size_t n) {
+        if (std::size_t(end - p) < n || std::memcmp(p, word, n) != 0) return false;
+        p += n;
+        return true;
+    }
+
+    static int hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    bool hex4(unsigned& out) {
+        if (end - p < 4) return false;
+        out = 0;
+        for (int k = 0; k < 4; ++k) {
+            int h = hex(p[k]);
+            if (h < 0) return false;
+            out = out * 16 + unsigned(h);
+        }
+        p += 4;
+        return true;
+    }
+
+    static void utf8(unsigned cp, std::string& out) {
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // One UTF-8 sequence starting at p (a byte of 0x80 or more), as RFC 3629
+    // allows it: no overlong forms, no surrogates, nothing past U+10FFFF.
+    bool utf8Sequence() {
+        auto b = [&](std::ptrdiff_t k) { return static_cast<unsigned char>(p[k]); };
+        auto cont = [&](std::ptrdiff_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+            return end - p > k && b(k) >= lo && b(k) <= hi;
+        };
+        unsigned c = b(0);
+        std::ptrdiff_t n = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            n = cont(1) ? 2 : 0;
+        else if (c == 0xE0)
+            n = cont(1, 0xA0) && cont(2) ? 3 : 0;
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+            n = cont(1) && cont(2) ? 3 : 0;
+        else if (c == 0xED)
+            n = cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+        else if (c == 0xF0)
+            n = cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+        else if (c >= 0xF1 && c <= 0xF3)
+            n = cont(1) && cont(2) && cont(3) ? 4 : 0;
+        else if (c == 0xF4)
+            n = cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+        if (n == 0) return false;
+        p += n;
+        return true;
+    }
+
+    // A string at p (its opening quote): points into the text when it has
+    // no escapes, else into a decoded copy.
+    bool string(const char*& text, std::uint32_t& length) {
+        const char* first = ++p;
+        bool escaped = false;
+        while (true) {
+            while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20 &&
+                   static_cast<unsigned char>(*p) < 0x80)
+                ++p;
+            if (p == end) return false;
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == '"') break;
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                if (!utf8Sequence()) return false;
+                continue;
+            }
+            escaped = true;
+            if (++p == end) return false;
+            ++p; // checked when decoded below
+        }
+        const char* last = p++;
+        if (std::size_t(last - first) > 0xFFFFFFF0u) return false;
+        if (!escaped) {
+            text = first;
+            length = std::uint32_t(last - first);
+            return true;
+        }
+        scratch.clear();
+        for (const char* q = first; q != last;) {
+            if (*q != '\\') {
+                scratch += *q++;
+                continue;
+            }
+            ++q;
+            const char e = *q++;
+            switch (e) {
+            case '"':
+                scratch += '"';
+                break;
+            case '\\':
+                scratch += '\\';
+                break;
+            case '/':
+                scratch += '/';
+                break;
+            case 'b':
+                scratch += '\b';
+                break;
+            case 'f':
+                scratch += '\f';
+                break;
+            case 'n':
+                scratch += '\n';
+                break;
+            case 'r':
+                scratch += '\r';
+                break;
+            case 't':
+                scratch += '\t';
+                break;
+            case 'u': {
+                const char* save = p;
+                p = q;
+                unsigned cp;
+                bool ok = hex4(cp) && !(cp >= 0xDC00 && cp <= 0xDFFF);
+                if (ok && cp >= 0xD800 && cp <= 0xDBFF) {
+                    unsigned lo = 0;
+                    ok = last - p >= 6 && p[0] == '\\' && p[1] == 'u' && ((p += 2), hex4(lo)) &&
+                         lo >= 0xDC00 && lo <= 0xDFFF;
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                }
+                if (!ok || p > last) return false;
+                q = p;
+                p = save;
+                utf8(cp, scratch);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        text = keep(scratch);
+        length = std::uint32_t(scratch.size());
+        return true;
+    }
+
+    bool number(PrefabJson& out) {
+        const char* start = p;
+        if (*p == '-') ++p;
+        if (p == end) return false;
+        if (*p == '0') {
+            ++p;
+        } else if (*p >= '1' && *p <= '9') {
+            while (p != end && *p >= '0' && *p <= '9')
+                ++p;
+        } else {
+            return false;
+        }
+        bool real = false;
+        if (p != end && *p == '.') {
+            real = true;
+            ++p;
+            if (p == end || *p < '0' || *p > '9') return false;
+            while (p != end && *p >= '0' && *p <= '9')
+                ++p;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            real = true;
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            if (p == end || *p < '0' || *p > '9') return false;
+            while (p != end && *p >= '0' && *p <= '9')
+                ++p;
+        }
+        if (!real) {
+            std::int64_t v = 0;
+            auto [q, ec] = std::from_chars(start, p, v);
+            if (ec != std::errc() || q != p) return false; // past 64 bits: the library decides
+            out.m_type = Type::Int;
+            out.m_u.i = v;
+            return true;
+        }
+        double d = 0;
+#if __cpp_lib_to_chars >= 201611L
+        auto [q, ec] = std::from_chars(start, p, d);
+        if (ec != std::errc() || q != p) return false;
+#else
+        // Standard libraries without floating-point from_chars (the browser
+        // build's): strtod, whose text the grammar above has already checked.
+        std::string text(start, p);
+        char* stop = nullptr;
+        d = std::strtod(text.c_str(), &stop);
+        if (stop != text.c_str() + text.size()) return false;
+#endif
+        if (!std::isfinite(d)) return false;
+        out.m_type = Type::Real;
+        out.m_u.d = d;
+        return true;
+    }
+
+    // The members on the stack from `base` up become `out`'s.
+    void takeMembers(PrefabJson& out, std::size_t base, bool sort) {
+        const std::size_t n = stack.size() - base;
+        Member* run = n ? reinterpret_cast<Member*>(allocate(n * sizeof(Member))) : nullptr;
+        if (n) std::memcpy(static_cast<void*>(run), stack.data() + base, n * sizeof(Member));
+        stack.resize(base);
+        out.m_u.members = run;
+        out.m_size = std::uint32_t(sort ? sortMembers(run, n) : n);
+    }
+
+    bool value(PrefabJson& out, int depth) {
+        ws();
+        if (p == end) return false;
+        switch (*p) {
+        case '{': {
+            if (depth >= kMaxNesting) return tooDeep = true, false;
+            ++p;
+            out.m_type = Type::Object;
+            ws();
+            if (p != end && *p == '}') {
+                ++p;
+                return true;
+            }
+            const std::size_t base = stack.size();
+            while (true) {
+                ws();
+                if (p == end || *p != '"') return false;
+                Member m;
+                if (!string(m.key, m.keyLength)) return false;
+                ws();
+                if (p == end || *p != ':') return false;
+                ++p;
+                if (!value(m.value, depth + 1)) return false;
+                stack.push_back(m);
+                ws();
+                if (p == end) return false;
+                if (*p == ',') {
+                    ++p;
+                    continue;
+                }
+                if (*p != '}') return false;
+                ++p;
+                break;
+            }
+            takeMembers(out, base, true);
+            return true;
+        }
+        case '[': {
+            if (depth >= kMaxNesting) return tooDeep = true, false;
+            ++p;
+            out.m_type = Type::Array;
+            ws();
+            if (p != end && *p == ']') {
+                ++p;
+                return true;
+            }
+            const std::size_t base = stack.size();
+            while (true) {
+                Member m;
+                if (!value(m.value, depth + 1)) return false;
+                stack.push_back(m);
+                ws();
+                if (p == end) return false;
+                if (*p == ',') {
+                    ++p;
+                    continue;
+                }
+                if (*p != ']') return false;
+                ++p;
+                takeMembers(out, base, false);
+                return true;
+            }
+        }
+        case '"': {
+            out.m_type = Type::String;
+            return string(out.m_u.text, out.m_size);
+        }
+        case 't':
+            out.m_type = Type::Bool;
+            out.m_u.b = true;
+            return literal("true", 4);
+        case 'f':
+            out.m_type = Type::Bool;
+            out.m_u.b = false;
+            return literal("false", 5);
+        case 'n':
+            return literal("null", 4);
+        default:
+            return number(out);
+        }
+    }
+
+    // Key order, the last of equal keys kept: as a map keyed by text reads
+    // it. Returns how many members remain.
+    static std::size_t sortMembers(Member* ms, std::size_t n) {
+        auto less = [](const Member& a, const Member& b) { return a.keyView() < b.keyView(); };
+        if (n > 32) {
+            std::stable_sort(ms, ms + n, less);
+        } else {
+            // Screens' objects are small: an insertion sort, stable, in place.
+            for (std::size_t i = 1; i < n; ++i) {
+                if (!less(ms[i], ms[i - 1])) continue;
+                const Member m = ms[i];
+                std::size_t j = i;
+                for (; j > 0 && less(m, ms[j - 1]); --j)
+                    ms[j] = ms[j - 1];
+                ms[j] = m;
+            }
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 1 < n && ms[i + 1].keyView() == ms[i].keyView()) continue;
+            ms[kept++] = ms[i];
+        }
+        return kept;
+    }
+
+    // The library's reading, for the rare valid text the fast path leaves to
+    // it. Its objects are already in key order with one member per key.
+    bool convert(const nlohmann::json& j, PrefabJson& out, int depth) {
+        using T = nlohmann::json::value_t;
+        switch (j.type()) {
+        case T::boolean:
+            out.m_type = Type::Bool;
+            out.m_u.b = j.get<bool>();
+            return true;
+        case T::number_integer:
+        case T::number_unsigned:
+            out.m_type = Type::Int;
+            out.m_u.i = j.get<std::int64_t>();
+            return true;
+        case T::number_float:
+            out.m_type = Type::Real;
+            out.m_u.d = j.get<double>();
+            return true;
+        case T::string: {
+            const auto& s = j.get_ref<const std::string&>();
+            out.m_type = Type::String;
+            out.m_u.text = keep(s);
+            out.m_size = std::uint32_t(s.size());
+            return true;
+        }
+        case T::array:
+        case T::object: {
+            if (depth >= kMaxNesting) return tooDeep = true, false;
+            out.m_type = j.is_array() ? Type::Array : Type::Object;
+            const std::size_t base = stack.size();
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                Member m;
+                if (j.is_object()) {
+                    m.key = keep(it.key());
+                    m.keyLength = std::uint32_t(it.key().size());
+                }
+                if (!convert(it.value(), m.value, depth + 1)) return false;
+                stack.push_back(m);
+            }
+            takeMembers(out, base, false);
+            return true;
+        }
+        default:
+            return true; // null (and kinds JSON text cannot hold)
+        }
+    }
+};
+
+Result<PrefabJson::Document> PrefabJson::parse(std::string_view text) {
+    {
+        Document doc;
+        PrefabJsonReader r(doc);
+        r.start(text);
+        if (r.value(doc.m_root, 0)) {
+            r.ws();
+            if (r.p == r.end) return doc;
+        }
+        if (r.tooDeep)
+            return Error{"nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+    }
+    // Not what the fast reader takes: the JSON library words the error, or,
+    // for the rare valid text it leaves to the library, reads it.
+    try {
+        return fromNlohmann(nlohmann::json::parse(text.begin(), text.end()));
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large for a real (out of range).
+        return Error{"not valid JSON (" + std::string(e.what()) + ")"};
+    }
+}
+
+Result<PrefabJson::Document> PrefabJson::fromNlohmann(const nlohmann::json& j) {
+    Document doc;
+    PrefabJsonReader r(doc);
+    if (!r.convert(j, doc.m_root, 0))
+        return Error{"nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+    return doc;
+}
+
+std::int64_t PrefabJson::asInt() const {
+    if (m_type == Type::Int) return m_u.i;
+    if (m_type == Type::Real) return static_cast<std::int64_t>(m_u.d);
+    return 0;
+}
+
+double PrefabJson::asNumber() const {
+    if (m_type == Type::Real) return m_u.d;
+    if (m_type == Type::Int) return static_cast<double>(m_u.i);
+    return 0.0;
+}
+
+const PrefabJson* PrefabJson::find(std::string_view key) const {
+    if (m_type != Type::Object) return nullptr;
+    for (std::uint32_t i = 0; i < m_size; ++i)
+        if (m_u.members[i].keyView() == key) return &m_u.members[i].value;
+    return nullptr;
+}
+
+const PrefabJson& PrefabJson::operator[](std::string_view key) const {
+    const PrefabJson* v = find(key);
+    return v ? *v : nullJson();
+}
+
+const PrefabJson& PrefabJson::operator[](std::size_t i) const {
+    return m_type == Type::Array && i < m_size ? m_u.members[i].value : nullJson();
+}
+
+nlohmann::json PrefabJson::toNlohmann() const {
+    switch (m_type) {
+    case Type::Null:
+        return nullptr;
+    case Type::Bool:
+        return m_u.b;
+    case Type::Int:
+        return m_u.i;
+    case Type::Real:
+        return m_u.d;
+    case Type::String:
+        return std::string(view());
+    case Type::Array: {
+        auto a = nlohmann::json::array();
+        for (const auto& v : *this)
+            a.push_back(v.toNlohmann());
+        return a;
+    }
+    case Type::Object: {
+        auto o = nlohmann::json::object();
+        for (auto it = begin(); it != end(); ++it)
+            o[it.key()] = it.value().toNlohmann();
+        return o;
+    }
+    }
+    return nullptr;
+}
+
+std::string PrefabJson::dump() const {
+    return toNlohmann().dump();
+}
+
+Value PrefabJson::toValue() const {
+    switch (m_type) {
+    case Type::Null:
+        return {};
+    case Type::Bool:
+        return m_u.b;
+    case Type::Int:
+        return m_u.i;
+    case Type::Real:
+        return m_u.d;
+    case Type::String:
+        return std::string(view());
+    case Type::Array: {
+        if (m_size == 2 && (*this)[0].is_number() && (*this)[1].is_number())
+            return Vec2{(*this)[0].asNumber(), (*this)[1].asNumber()};
+        ValueList list;
+        list.reserve(m_size);
+        for (const auto& v : *this)
+            list.push_back(v.toValue());
+        return list;
+    }
+    case Type::Object:
+        return {};
+    }
+    return {};
+}
+
+} // namespace vantor
