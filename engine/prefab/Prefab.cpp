@@ -91,22 +91,31 @@ struct Builder {
 
     Result<std::unique_ptr<Node>> node(const json& j, const std::string& parentPath) {
         if (!j.is_object()) return Error{where(file, parentPath) + "an element must be an object"};
+        // Each structural key looked up once.
+        const json* jName = j.find("name");
+        const json* jInstance = j.find("instance");
+        const json* jKind = j.find("kind");
+        const json* jScript = j.find("script");
+        const json* jMaterial = j.find("material");
+        const json* jFields = j.find("fields");
+        const json* jAnimations = j.find("animations");
+        const json* jChildren = j.find("children");
         std::string name;
-        if (j.contains("name")) {
-            if (!j["name"].is_string() || j["name"].asString().empty())
+        if (jName) {
+            if (!jName->is_string() || jName->view().empty())
                 return Error{where(file, parentPath) + "element name must be non-empty text"};
-            name = j["name"].asString();
+            name = jName->asString();
             if (name.find('/') != std::string::npos || name == ".." || name == ".")
                 return Error{where(file, parentPath) + "bad element name '" + name + "'"};
         }
         std::unique_ptr<Node> n;
         std::string path;
-        if (j.contains("instance")) {
-            if (!j["instance"].is_string())
+        if (jInstance) {
+            if (!jInstance->is_string())
                 return Error{where(file, parentPath) + "'instance' must be a prefab path"};
-            auto inst = loadInstance(j["instance"].asString(), depth + 1);
+            auto inst = loadInstance(jInstance->asString(), depth + 1);
             if (!inst) {
-                std::string shown = name.empty() ? "[" + j["instance"].asString() + "]" : name;
+                std::string shown = name.empty() ? "[" + jInstance->asString() + "]" : name;
                 return Error{where(file, parentPath.empty() ? shown : parentPath + "/" + shown) +
                              "in instance: " + inst.error()};
             }
@@ -114,10 +123,10 @@ struct Builder {
             if (!name.empty()) n->setName(name);
         } else {
             if (name.empty()) return Error{where(file, parentPath) + "element without a name"};
-            if (j.contains("kind") && !j["kind"].is_string())
+            if (jKind && !jKind->is_string())
                 return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
                              "'kind' must be a kind's name"};
-            std::string kindName = j.contains("kind") ? j["kind"].asString() : std::string("Node");
+            std::string kindName = jKind ? jKind->asString() : std::string("Node");
             const KindInfo* k = kinds.find(kindName);
             if (!k || !k->make) {
                 std::string valid;
@@ -130,9 +139,9 @@ struct Builder {
         }
         path = parentPath.empty() ? n->name() : parentPath + "/" + n->name();
 
-        if (j.contains("script")) {
-            if (!j["script"].is_string()) return Error{where(file, path) + "'script' must be a name"};
-            std::string sn = j["script"].asString();
+        if (jScript) {
+            if (!jScript->is_string()) return Error{where(file, path) + "'script' must be a name"};
+            std::string sn = jScript->asString();
             const ScriptClass* sc = scripts.find(sn);
             if (!sc) return Error{where(file, path) + "unknown script '" + sn + "'"};
             n->setScript(sc->create());
@@ -141,26 +150,26 @@ struct Builder {
             if (isStructuralKey(it.key())) continue;
             if (auto r = setProp(*n, path, it.key(), it.value()); !r) return Error{r.error()};
         }
-        if (j.contains("material")) {
-            if (!n->isA("Picture") || !j["material"].is_object())
+        if (jMaterial) {
+            if (!n->isA("Picture") || !jMaterial->is_object())
                 return Error{where(file, path) + "'material' belongs to a Picture and is an object"};
-            for (auto it = j["material"].begin(); it != j["material"].end(); ++it)
+            for (auto it = jMaterial->begin(); it != jMaterial->end(); ++it)
                 static_cast<Picture&>(*n).setMaterialParam(it.key(), it.value().toValue());
         }
-        if (j.contains("fields")) {
-            if (!j["fields"].is_object()) return Error{where(file, path) + "'fields' must be an object"};
-            for (auto it = j["fields"].begin(); it != j["fields"].end(); ++it)
+        if (jFields) {
+            if (!jFields->is_object()) return Error{where(file, path) + "'fields' must be an object"};
+            for (auto it = jFields->begin(); it != jFields->end(); ++it)
                 if (auto r = setField(*n, path, it.key(), it.value()); !r) return Error{r.error()};
         }
-        if (j.contains("animations")) {
+        if (jAnimations) {
             auto* player = dynamic_cast<AnimationPlayer*>(n.get());
             if (!player) return Error{where(file, path) + "'animations' belong to an AnimationPlayer"};
-            if (!j["animations"].is_array()) return Error{where(file, path) + "'animations' must be a list"};
-            pending.push_back({player, &j["animations"], path});
+            if (!jAnimations->is_array()) return Error{where(file, path) + "'animations' must be a list"};
+            pending.push_back({player, jAnimations, path});
         }
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) return Error{where(file, path) + "'children' must be a list"};
-            for (const auto& cj : j["children"]) {
+        if (jChildren) {
+            if (!jChildren->is_array()) return Error{where(file, path) + "'children' must be a list"};
+            for (const auto& cj : *jChildren) {
                 auto c = node(cj, path);
                 if (!c) return c;
                 const std::string& cname = (*c)->name();

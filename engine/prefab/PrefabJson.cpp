@@ -48,7 +48,8 @@ struct PrefabJsonReader {
         bytes = (bytes + 7) & ~std::size_t(7);
         if (bytes > blockLeft) {
             const std::size_t size = std::max<std::size_t>(bytes, 64 * 1024);
-            doc.m_blocks.push_back(std::make_unique<char[]>(size));
+            doc.m_blocks.push_back(
+                std::unique_ptr<char[]>(new char[size])); // not zeroed: all written
             blockAt = doc.m_blocks.back().get();
             blockLeft = size;
         }
@@ -499,8 +500,13 @@ double PrefabJson::asNumber() const {
 
 const PrefabJson* PrefabJson::find(std::string_view key) const {
     if (m_type != Type::Object) return nullptr;
-    for (std::uint32_t i = 0; i < m_size; ++i)
-        if (m_u.members[i].keyView() == key) return &m_u.members[i].value;
+    // Short keys that mostly differ in their first letter: look at it first.
+    for (std::uint32_t i = 0; i < m_size; ++i) {
+        const Member& m = m_u.members[i];
+        if (m.keyLength == key.size() &&
+            (key.empty() || (m.key[0] == key[0] && m.keyView() == key)))
+            return &m.value;
+    }
     return nullptr;
 }
 
