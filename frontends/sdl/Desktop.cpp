@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 namespace vantor::sdl {
 
@@ -71,6 +73,9 @@ Result<void> Desktop::start(bool hiddenWindow) {
     m_painter = std::make_unique<Painter>(m_app->tree().assets());
     if (Mixer* mixer = m_app->tree().mixer()) m_audio = std::make_unique<AudioOut>(*mixer);
     updateLetterbox();
+    // VANTOR_DEV_OVERLAY=1 starts with the developer aid shown (F1 toggles it).
+    if (const char* o = std::getenv("VANTOR_DEV_OVERLAY"); o && std::string_view(o) == "1")
+        m_overlay.setVisible(true);
     if (auto r = m_app->boot(); !r) return r;
     return {};
 }

@@ -54,6 +54,10 @@ Outcome vantor(const std::filesystem::path& dir, const std::string& script, cons
 }
 
 const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+// With a window, SDL unloads the display's graphics libraries when the app
+// stops; what they kept then looks leaked to a sanitizer build. Our own
+// code's leaks are checked by the no-display runs and the in-process tests.
+const char* kWindow = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\"";
 
 std::string common(const std::filesystem::path& assets) {
     return "--root Desktop_Check --assets '" + assets.string() + "' --data-dir '" +
@@ -144,7 +148,7 @@ TEST(NoDisplay, AScreenshotThatCannotBeWrittenIsAnError) {
 TEST(Window, AScriptDrivesTheWindowTakesAShotAndQuitsCleanly) {
     auto dir = check::makeCheckAssets("app-window");
     const std::string script = std::string(kScript) + "shot window.png\n";
-    Outcome r = vantor(dir, script, common(dir) + " --window 1000x800");
+    Outcome r = vantor(dir, script, common(dir) + " --window 1000x800", kWindow);
     ASSERT_EQ(r.rc, 0) << r.out << r.err;
     EXPECT_TRUE(r.has("anim_finished", "name", "Slide")) << r.out;
     EXPECT_TRUE(r.has("value", "value", nlohmann::json::array({500.0, 400.0}))) << r.out;
@@ -155,7 +159,8 @@ TEST(Window, AScriptDrivesTheWindowTakesAShotAndQuitsCleanly) {
 
 TEST(Window, ATallWindowKeepsTheDesignScreenWhole) {
     auto dir = check::makeCheckAssets("app-tall");
-    Outcome r = vantor(dir, "frames 3\nshot tall.png\n", common(dir) + " --window 600x900");
+    Outcome r =
+        vantor(dir, "frames 3\nshot tall.png\n", common(dir) + " --window 600x900", kWindow);
     ASSERT_EQ(r.rc, 0) << r.out << r.err;
     auto img = check::readPng(dir / "tall.png");
     ASSERT_TRUE(img);
