@@ -197,6 +197,8 @@ Node* matchHere(Node* n, const std::vector<std::string>& segs, std::size_t i);
 // Candidates for segs[i] among n's children (or n's parent for "..").
 Node* matchChildren(Node* n, const std::vector<std::string>& segs, std::size_t i) {
     if (i == segs.size()) return n;
+    // A last `**` matches zero elements first: n itself comes before its children.
+    if (segs[i] == "**" && i + 1 == segs.size()) return n;
     if (segs[i] == "..") return n->parent() ? matchChildren(n->parent(), segs, i + 1) : nullptr;
     if (segs[i] == ".") return matchChildren(n, segs, i + 1);
     for (const auto& c : n->children())
