@@ -104,6 +104,8 @@ const PathCase kPaths[] = {
     {"Stage/**/Start/Start", 3},
     {"Stage/**/Group/R", 400},
     {"Stage/**/R", 400},
+    // A last `**` is zero elements first: the element itself.
+    {"Stage/Start/**", 2},
     {"Stage/A/../Start", 2},
     {"Stage/./Start", 2},
 };
