@@ -52,7 +52,11 @@ struct DrawItem {
 ///      kinds and in tree order within a kind, and emit their events;
 ///   4. per-frame updates of scripts, in tree order;
 ///   5. deferred frees.
-/// Elements added during steps 2 to 4 join the next frame's steps 2 to 4.
+/// Elements added before step 3 (by input or a fixed-rate update) join that
+/// frame's steps 3 and 4; those added during steps 3 and 4 wait for the next
+/// frame. A call key or timer exactly on a frame's end time fires in that
+/// frame for ends and time-outs, and in the next frame for call keys
+/// inside an animation (its keys fire on [previous, current) playheads).
 class SceneTree {
 public:
     static constexpr double kFixedStep = 1.0 / 60.0;
