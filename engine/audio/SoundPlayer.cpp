@@ -15,27 +15,31 @@ const KindInfo& SoundPlayer::kindInfo() {
         k.base = &Node::kindInfo();
         k.spatial = false;
         k.properties = {
-            prop<S>("stream", ValueType::Text,
-                    [](const S& s) { return s.m_stream ? Value(*s.m_stream) : Value{}; },
-                    [](S& s, const Value& v) {
-                        s.setStream(v.isText() && !v.asText().empty() ? std::optional(v.asText())
-                                                                      : std::nullopt);
-                    }),
-            prop<S>("volume_db", ValueType::Real, [](const S& s) { return s.m_volumeDb; },
-                    [](S& s, const Value& v) { s.setVolumeDb(v.asReal()); }),
-            prop<S>("autoplay", ValueType::Bool, [](const S& s) { return s.m_autoplay; },
-                    [](S& s, const Value& v) { s.m_autoplay = v.asBool(); }),
+            prop<S>(
+                "stream", ValueType::Text, [](const S& s) { return optionalText(s.m_stream); },
+                [](S& s, const Value& v) { s.setStream(textOrNone(v)); }),
+            prop<S>(
+                "volume_db", ValueType::Real, [](const S& s) { return s.m_volumeDb; },
+                [](S& s, const Value& v) { s.setVolumeDb(v.asReal()); }),
+            prop<S>(
+                "autoplay", ValueType::Bool, [](const S& s) { return s.m_autoplay; },
+                [](S& s, const Value& v) { s.m_autoplay = v.asBool(); }),
             PropertyDef{"playing", ValueType::Bool,
                         [](const Node& n) { return Value(static_cast<const S&>(n).isPlaying()); },
                         nullptr},
         };
         k.methods = {
-            {"play", {ValueType::Real}, 0,
+            {"play",
+             {ValueType::Real},
+             0,
              [](Node& n, std::span<const Value> a) {
                  static_cast<S&>(n).play(a.empty() ? 0.0 : a[0].asReal());
                  return Value{};
              }},
-            {"stop", {}, 0, [](Node& n, std::span<const Value>) {
+            {"stop",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
                  static_cast<S&>(n).stop();
                  return Value{};
              }},
@@ -47,7 +51,9 @@ const KindInfo& SoundPlayer::kindInfo() {
     return info;
 }
 
-SoundPlayer::~SoundPlayer() { silence(); }
+SoundPlayer::~SoundPlayer() {
+    silence();
+}
 
 void SoundPlayer::silence() {
     if (m_voice && tree() && tree()->mixer()) tree()->mixer()->stop(m_voice);

@@ -4,34 +4,33 @@
 
 namespace vantor {
 
-namespace {
-Value optText(const std::optional<std::string>& s) { return s ? Value(*s) : Value{}; }
-std::optional<std::string> textOrNone(const Value& v) {
-    if (v.isText() && !v.asText().empty()) return v.asText();
-    return std::nullopt;
-}
-} // namespace
-
 const KindInfo& TouchArea::kindInfo() {
     static const KindInfo info = [] {
         KindInfo k;
         k.name = "TouchArea";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<TouchArea>("size", ValueType::Point, [](const TouchArea& b) { return b.m_size; },
-                            [](TouchArea& b, const Value& v) { b.m_size = v.asPoint(); }),
-            prop<TouchArea>("centered", ValueType::Bool, [](const TouchArea& b) { return b.m_centered; },
-                            [](TouchArea& b, const Value& v) { b.m_centered = v.asBool(); }),
-            prop<TouchArea>("disabled", ValueType::Bool, [](const TouchArea& b) { return b.m_disabled; },
-                            [](TouchArea& b, const Value& v) { b.m_disabled = v.asBool(); }),
-            prop<TouchArea>("picture", ValueType::Text,
-                            [](const TouchArea& b) { return optText(b.m_picture); },
-                            [](TouchArea& b, const Value& v) { b.m_picture = textOrNone(v); }),
-            prop<TouchArea>("picture_pressed", ValueType::Text,
-                            [](const TouchArea& b) { return optText(b.m_picturePressed); },
-                            [](TouchArea& b, const Value& v) { b.m_picturePressed = textOrNone(v); }),
+            prop<TouchArea>(
+                "size", ValueType::Point, [](const TouchArea& b) { return b.m_size; },
+                [](TouchArea& b, const Value& v) { b.m_size = v.asPoint(); }),
+            prop<TouchArea>(
+                "centered", ValueType::Bool, [](const TouchArea& b) { return b.m_centered; },
+                [](TouchArea& b, const Value& v) { b.m_centered = v.asBool(); }),
+            prop<TouchArea>(
+                "disabled", ValueType::Bool, [](const TouchArea& b) { return b.m_disabled; },
+                [](TouchArea& b, const Value& v) { b.m_disabled = v.asBool(); }),
+            prop<TouchArea>(
+                "picture", ValueType::Text,
+                [](const TouchArea& b) { return optionalText(b.m_picture); },
+                [](TouchArea& b, const Value& v) { b.m_picture = textOrNone(v); }),
+            prop<TouchArea>(
+                "picture_pressed", ValueType::Text,
+                [](const TouchArea& b) { return optionalText(b.m_picturePressed); },
+                [](TouchArea& b, const Value& v) { b.m_picturePressed = textOrNone(v); }),
             PropertyDef{"pressed", ValueType::Bool,
-                        [](const Node& n) { return Value(static_cast<const TouchArea&>(n).looksPressed()); },
+                        [](const Node& n) {
+                            return Value(static_cast<const TouchArea&>(n).looksPressed());
+                        },
                         nullptr},
         };
         return k;
@@ -50,12 +49,14 @@ const KindInfo& Button::kindInfo() {
         k.name = "Button";
         k.base = &TouchArea::kindInfo();
         k.properties = {
-            prop<Button>("toggle_mode", ValueType::Bool, [](const Button& b) { return b.m_toggleMode; },
-                         [](Button& b, const Value& v) { b.m_toggleMode = v.asBool(); }),
+            prop<Button>(
+                "toggle_mode", ValueType::Bool, [](const Button& b) { return b.m_toggleMode; },
+                [](Button& b, const Value& v) { b.m_toggleMode = v.asBool(); }),
             // Writable for toggles: a screen shows a stored setting on its switch.
-            PropertyDef{"pressed", ValueType::Bool,
-                        [](const Node& n) { return Value(static_cast<const Button&>(n).isPressed()); },
-                        [](Node& n, const Value& v) { static_cast<Button&>(n).m_toggled = v.asBool(); }},
+            PropertyDef{
+                "pressed", ValueType::Bool,
+                [](const Node& n) { return Value(static_cast<const Button&>(n).isPressed()); },
+                [](Node& n, const Value& v) { static_cast<Button&>(n).m_toggled = v.asBool(); }},
         };
         k.signals = {{"button_down", 0}, {"button_up", 0}, {"pressed", 0}, {"toggled", 1}};
         k.make = [] { return std::make_unique<Button>(); };
@@ -94,7 +95,9 @@ const KindInfo& TouchButton::kindInfo() {
         k.base = &TouchArea::kindInfo();
         k.signals = {{"pressed", 0}, {"released", 0}};
         k.methods = {
-            {"is_pressed", {}, 0,
+            {"is_pressed",
+             {},
+             0,
              [](Node& n, std::span<const Value>) {
                  return Value(static_cast<TouchButton&>(n).isPressed());
              }},
@@ -126,31 +129,45 @@ const KindInfo& ParticleEmitter::kindInfo() {
         k.name = "ParticleEmitter";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<P>("emitting", ValueType::Bool, [](const P& p) { return p.m_emitting; },
-                    [](P& p, const Value& v) { p.setEmitting(v.asBool()); }),
-            prop<P>("one_shot", ValueType::Bool, [](const P& p) { return p.m_oneShot; },
-                    [](P& p, const Value& v) { p.m_oneShot = v.asBool(); }),
-            prop<P>("amount", ValueType::Int, [](const P& p) { return p.m_amount; },
-                    [](P& p, const Value& v) { p.m_amount = static_cast<int>(v.asInt()); }),
-            prop<P>("lifetime", ValueType::Real, [](const P& p) { return p.m_lifetime; },
-                    [](P& p, const Value& v) { p.m_lifetime = v.asReal(); }),
-            prop<P>("speed", ValueType::Real, [](const P& p) { return p.m_speed; },
-                    [](P& p, const Value& v) { p.m_speed = v.asReal(); }),
-            prop<P>("spread", ValueType::Real, [](const P& p) { return p.m_spread; },
-                    [](P& p, const Value& v) { p.m_spread = v.asReal(); }),
-            prop<P>("direction", ValueType::Real, [](const P& p) { return p.m_direction; },
-                    [](P& p, const Value& v) { p.m_direction = v.asReal(); }),
-            prop<P>("gravity", ValueType::Point, [](const P& p) { return p.m_gravity; },
-                    [](P& p, const Value& v) { p.m_gravity = v.asPoint(); }),
-            prop<P>("particle_scale", ValueType::Real, [](const P& p) { return p.m_particleScale; },
-                    [](P& p, const Value& v) { p.m_particleScale = v.asReal(); }),
-            prop<P>("picture", ValueType::Text, [](const P& p) { return optText(p.m_picture); },
-                    [](P& p, const Value& v) { p.m_picture = textOrNone(v); }),
-            prop<P>("color", ValueType::Text, [](const P& p) { return p.m_color; },
-                    [](P& p, const Value& v) { p.m_color = v.asText(); }),
+            prop<P>(
+                "emitting", ValueType::Bool, [](const P& p) { return p.m_emitting; },
+                [](P& p, const Value& v) { p.setEmitting(v.asBool()); }),
+            prop<P>(
+                "one_shot", ValueType::Bool, [](const P& p) { return p.m_oneShot; },
+                [](P& p, const Value& v) { p.m_oneShot = v.asBool(); }),
+            prop<P>(
+                "amount", ValueType::Int, [](const P& p) { return p.m_amount; },
+                [](P& p, const Value& v) { p.m_amount = static_cast<int>(v.asInt()); }),
+            prop<P>(
+                "lifetime", ValueType::Real, [](const P& p) { return p.m_lifetime; },
+                [](P& p, const Value& v) { p.m_lifetime = v.asReal(); }),
+            prop<P>(
+                "speed", ValueType::Real, [](const P& p) { return p.m_speed; },
+                [](P& p, const Value& v) { p.m_speed = v.asReal(); }),
+            prop<P>(
+                "spread", ValueType::Real, [](const P& p) { return p.m_spread; },
+                [](P& p, const Value& v) { p.m_spread = v.asReal(); }),
+            prop<P>(
+                "direction", ValueType::Real, [](const P& p) { return p.m_direction; },
+                [](P& p, const Value& v) { p.m_direction = v.asReal(); }),
+            prop<P>(
+                "gravity", ValueType::Point, [](const P& p) { return p.m_gravity; },
+                [](P& p, const Value& v) { p.m_gravity = v.asPoint(); }),
+            prop<P>(
+                "particle_scale", ValueType::Real, [](const P& p) { return p.m_particleScale; },
+                [](P& p, const Value& v) { p.m_particleScale = v.asReal(); }),
+            prop<P>(
+                "picture", ValueType::Text, [](const P& p) { return optionalText(p.m_picture); },
+                [](P& p, const Value& v) { p.m_picture = textOrNone(v); }),
+            prop<P>(
+                "color", ValueType::Text, [](const P& p) { return p.m_color; },
+                [](P& p, const Value& v) { p.m_color = v.asText(); }),
         };
         k.methods = {
-            {"restart", {}, 0, [](Node& n, std::span<const Value>) {
+            {"restart",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
                  static_cast<P&>(n).restart();
                  return Value{};
              }},
@@ -173,7 +190,8 @@ void ParticleEmitter::restart() {
     m_emitting = true;
     m_elapsed = 0.0;
     ++m_bursts;
-    m_seed = 0x9E3779B9u * (m_bursts + 1) ^ static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this));
+    m_seed = 0x9E3779B9u * (m_bursts + 1) ^
+             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this));
 }
 
 void ParticleEmitter::onReady() {
@@ -186,6 +204,8 @@ void ParticleEmitter::advance(double dt) {
     if (m_oneShot && m_emitting && m_elapsed >= m_lifetime) m_emitting = false;
 }
 
-bool ParticleEmitter::localRect(double&, double&, double&, double&) const { return false; }
+bool ParticleEmitter::localRect(double&, double&, double&, double&) const {
+    return false;
+}
 
 } // namespace vantor

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,15 +60,25 @@ struct KindInfo {
 
 /// The kinds that prefabs may name.
 class KindRegistry {
-public:
+  public:
     static KindRegistry& global();
     void add(const KindInfo& info);
     const KindInfo* find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::vector<const KindInfo*> m_kinds;
 };
+
+/// An optional asset path (a picture, a sound) as a property value: null
+/// when there is none, and empty text reads as none.
+inline Value optionalText(const std::optional<std::string>& s) {
+    return s ? Value(*s) : Value{};
+}
+inline std::optional<std::string> textOrNone(const Value& v) {
+    if (v.isText() && !v.asText().empty()) return v.asText();
+    return std::nullopt;
+}
 
 /// Helpers for the per-kind tables: a property bound to a member through a
 /// getter/setter pair on the concrete kind.

@@ -5,14 +5,6 @@
 
 namespace vantor {
 
-namespace {
-Value optText(const std::optional<std::string>& s) { return s ? Value(*s) : Value{}; }
-std::optional<std::string> textOrNone(const Value& v) {
-    if (v.isText() && !v.asText().empty()) return v.asText();
-    return std::nullopt;
-}
-} // namespace
-
 void boxRect(Vec2 size, bool centered, double& x, double& y, double& w, double& h) {
     w = size.x;
     h = size.y;
@@ -28,32 +20,39 @@ const KindInfo& Picture::kindInfo() {
         k.name = "Picture";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<Picture>("picture", ValueType::Text, [](const Picture& p) { return optText(p.m_picture); },
-                          [](Picture& p, const Value& v) { p.m_picture = textOrNone(v); }),
-            prop<Picture>("centered", ValueType::Bool, [](const Picture& p) { return p.m_centered; },
-                          [](Picture& p, const Value& v) { p.m_centered = v.asBool(); }),
-            prop<Picture>("offset", ValueType::Point, [](const Picture& p) { return p.m_offset; },
-                          [](Picture& p, const Value& v) { p.m_offset = v.asPoint(); }),
-            prop<Picture>("flip_h", ValueType::Bool, [](const Picture& p) { return p.m_flipH; },
-                          [](Picture& p, const Value& v) { p.m_flipH = v.asBool(); }),
-            prop<Picture>("color", ValueType::Text, [](const Picture& p) { return p.m_color.hex(); },
-                          [](Picture& p, const Value& v) {
-                              if (auto c = Color::parse(v.asText())) p.m_color = *c;
-                          }),
-            prop<Picture>("region", ValueType::List,
-                          [](const Picture& p) -> Value {
-                              if (!p.m_region) return Value{};
-                              const auto& r = *p.m_region;
-                              return ValueList{r[0], r[1], r[2], r[3]};
-                          },
-                          [](Picture& p, const Value& v) {
-                              const auto& l = v.asList();
-                              if (l.size() == 4)
-                                  p.m_region = std::array<double, 4>{l[0].asReal(), l[1].asReal(),
-                                                                     l[2].asReal(), l[3].asReal()};
-                              else
-                                  p.m_region.reset();
-                          }),
+            prop<Picture>(
+                "picture", ValueType::Text,
+                [](const Picture& p) { return optionalText(p.m_picture); },
+                [](Picture& p, const Value& v) { p.m_picture = textOrNone(v); }),
+            prop<Picture>(
+                "centered", ValueType::Bool, [](const Picture& p) { return p.m_centered; },
+                [](Picture& p, const Value& v) { p.m_centered = v.asBool(); }),
+            prop<Picture>(
+                "offset", ValueType::Point, [](const Picture& p) { return p.m_offset; },
+                [](Picture& p, const Value& v) { p.m_offset = v.asPoint(); }),
+            prop<Picture>(
+                "flip_h", ValueType::Bool, [](const Picture& p) { return p.m_flipH; },
+                [](Picture& p, const Value& v) { p.m_flipH = v.asBool(); }),
+            prop<Picture>(
+                "color", ValueType::Text, [](const Picture& p) { return p.m_color.hex(); },
+                [](Picture& p, const Value& v) {
+                    if (auto c = Color::parse(v.asText())) p.m_color = *c;
+                }),
+            prop<Picture>(
+                "region", ValueType::List,
+                [](const Picture& p) -> Value {
+                    if (!p.m_region) return Value{};
+                    const auto& r = *p.m_region;
+                    return ValueList{r[0], r[1], r[2], r[3]};
+                },
+                [](Picture& p, const Value& v) {
+                    const auto& l = v.asList();
+                    if (l.size() == 4)
+                        p.m_region = std::array<double, 4>{l[0].asReal(), l[1].asReal(),
+                                                           l[2].asReal(), l[3].asReal()};
+                    else
+                        p.m_region.reset();
+                }),
         };
         k.make = [] { return std::make_unique<Picture>(); };
         return k;
@@ -104,14 +103,17 @@ const KindInfo& Rect::kindInfo() {
         k.name = "Rect";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<Rect>("size", ValueType::Point, [](const Rect& r) { return r.m_size; },
-                       [](Rect& r, const Value& v) { r.m_size = v.asPoint(); }),
-            prop<Rect>("color", ValueType::Text, [](const Rect& r) { return r.m_color.hex(); },
-                       [](Rect& r, const Value& v) {
-                           if (auto c = Color::parse(v.asText())) r.m_color = *c;
-                       }),
-            prop<Rect>("centered", ValueType::Bool, [](const Rect& r) { return r.m_centered; },
-                       [](Rect& r, const Value& v) { r.m_centered = v.asBool(); }),
+            prop<Rect>(
+                "size", ValueType::Point, [](const Rect& r) { return r.m_size; },
+                [](Rect& r, const Value& v) { r.m_size = v.asPoint(); }),
+            prop<Rect>(
+                "color", ValueType::Text, [](const Rect& r) { return r.m_color.hex(); },
+                [](Rect& r, const Value& v) {
+                    if (auto c = Color::parse(v.asText())) r.m_color = *c;
+                }),
+            prop<Rect>(
+                "centered", ValueType::Bool, [](const Rect& r) { return r.m_centered; },
+                [](Rect& r, const Value& v) { r.m_centered = v.asBool(); }),
         };
         k.make = [] { return std::make_unique<Rect>(); };
         return k;
@@ -132,18 +134,23 @@ const KindInfo& Label::kindInfo() {
         k.name = "Label";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<Label>("text", ValueType::Text, [](const Label& l) { return l.m_text; },
-                        [](Label& l, const Value& v) { l.m_text = v.asText(); }),
-            prop<Label>("color", ValueType::Text, [](const Label& l) { return l.m_color.hex(); },
-                        [](Label& l, const Value& v) {
-                            if (auto c = Color::parse(v.asText())) l.m_color = *c;
-                        }),
-            prop<Label>("font_size", ValueType::Real, [](const Label& l) { return l.m_fontSize; },
-                        [](Label& l, const Value& v) { l.m_fontSize = v.asReal(); }),
-            prop<Label>("size", ValueType::Point, [](const Label& l) { return l.m_size; },
-                        [](Label& l, const Value& v) { l.m_size = v.asPoint(); }),
-            prop<Label>("align", ValueType::Text, [](const Label& l) { return l.m_align; },
-                        [](Label& l, const Value& v) { l.m_align = v.asText(); }),
+            prop<Label>(
+                "text", ValueType::Text, [](const Label& l) { return l.m_text; },
+                [](Label& l, const Value& v) { l.m_text = v.asText(); }),
+            prop<Label>(
+                "color", ValueType::Text, [](const Label& l) { return l.m_color.hex(); },
+                [](Label& l, const Value& v) {
+                    if (auto c = Color::parse(v.asText())) l.m_color = *c;
+                }),
+            prop<Label>(
+                "font_size", ValueType::Real, [](const Label& l) { return l.m_fontSize; },
+                [](Label& l, const Value& v) { l.m_fontSize = v.asReal(); }),
+            prop<Label>(
+                "size", ValueType::Point, [](const Label& l) { return l.m_size; },
+                [](Label& l, const Value& v) { l.m_size = v.asPoint(); }),
+            prop<Label>(
+                "align", ValueType::Text, [](const Label& l) { return l.m_align; },
+                [](Label& l, const Value& v) { l.m_align = v.asText(); }),
         };
         k.make = [] { return std::make_unique<Label>(); };
         return k;
@@ -164,8 +171,9 @@ const KindInfo& Layer::kindInfo() {
         k.name = "Layer";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<Layer>("layer", ValueType::Int, [](const Layer& l) { return l.m_layer; },
-                        [](Layer& l, const Value& v) { l.m_layer = static_cast<int>(v.asInt()); }),
+            prop<Layer>(
+                "layer", ValueType::Int, [](const Layer& l) { return l.m_layer; },
+                [](Layer& l, const Value& v) { l.m_layer = static_cast<int>(v.asInt()); }),
         };
         k.make = [] { return std::make_unique<Layer>(); };
         return k;
@@ -183,14 +191,19 @@ const KindInfo& Camera::kindInfo() {
                         [](const Node& n) { return Value(static_cast<const Camera&>(n).m_zoom); },
                         [](Node& n, const Value& v) {
                             auto& c = static_cast<Camera&>(n);
-                            if (v.isNumber()) c.m_zoom = {v.asReal(), v.asReal()};
-                            else if (auto p = coerce(v, ValueType::Point)) c.m_zoom = p->asPoint();
+                            if (v.isNumber())
+                                c.m_zoom = {v.asReal(), v.asReal()};
+                            else if (auto p = coerce(v, ValueType::Point))
+                                c.m_zoom = p->asPoint();
                         }},
-            prop<Camera>("current", ValueType::Bool, [](const Camera& c) { return c.m_current; },
-                         [](Camera& c, const Value& v) { c.setCurrent(v.asBool()); }),
+            prop<Camera>(
+                "current", ValueType::Bool, [](const Camera& c) { return c.m_current; },
+                [](Camera& c, const Value& v) { c.setCurrent(v.asBool()); }),
         };
         k.methods = {
-            {"make_current", {}, 0,
+            {"make_current",
+             {},
+             0,
              [](Node& n, std::span<const Value>) {
                  static_cast<Camera&>(n).setCurrent(true);
                  return Value{};
