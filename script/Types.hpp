@@ -11,7 +11,6 @@
 // its name.
 namespace app {
 
-
 /// Screen codes; -1 in `next_scene` means no change is requested.
 VANTOR_ENUM(scene, MAIN_MENU, VANTOR_SELECT, SETTING, GUIDE, GUIDE_TEXT, GAME, VESS_FAMILY, CREDIT)
 

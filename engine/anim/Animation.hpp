@@ -23,8 +23,8 @@ struct Animation {
     struct Track {
         enum class Type { Property, Call } type = Type::Property;
         std::string path;
-        std::string property;   // property tracks
-        bool linear = false;    // property tracks: interpolate between keys
+        std::string property; // property tracks
+        bool linear = false;  // property tracks: interpolate between keys
         std::vector<ValueKey> values;
         std::vector<CallKey> calls;
     };

@@ -20,37 +20,49 @@ const KindInfo& AnimationPlayer::kindInfo() {
         k.base = &Node::kindInfo();
         k.spatial = false;
         k.properties = {
-            PropertyDef{"current_animation", ValueType::Text,
-                        [](const Node& n) { return Value(static_cast<const A&>(n).currentAnimation()); },
-                        nullptr},
-            PropertyDef{"assigned_animation", ValueType::Text,
-                        [](const Node& n) { return Value(static_cast<const A&>(n).assignedAnimation()); },
-                        nullptr},
+            PropertyDef{
+                "current_animation", ValueType::Text,
+                [](const Node& n) { return Value(static_cast<const A&>(n).currentAnimation()); },
+                nullptr},
+            PropertyDef{
+                "assigned_animation", ValueType::Text,
+                [](const Node& n) { return Value(static_cast<const A&>(n).assignedAnimation()); },
+                nullptr},
             PropertyDef{"playing", ValueType::Bool,
                         [](const Node& n) { return Value(static_cast<const A&>(n).isPlaying()); },
                         nullptr},
             PropertyDef{"position", ValueType::Real,
                         [](const Node& n) { return Value(static_cast<const A&>(n).position()); },
                         nullptr},
-            prop<A>("autoplay", ValueType::Text, [](const A& a) { return a.m_autoplay; },
-                    [](A& a, const Value& v) { a.m_autoplay = v.asText(); }),
+            prop<A>(
+                "autoplay", ValueType::Text, [](const A& a) { return a.m_autoplay; },
+                [](A& a, const Value& v) { a.m_autoplay = v.asText(); }),
         };
         k.methods = {
-            {"play", {ValueType::Text}, 1,
+            {"play",
+             {ValueType::Text},
+             1,
              [](Node& n, std::span<const Value> a) {
                  static_cast<A&>(n).play(a[0].asText());
                  return Value{};
              }},
-            {"stop", {}, 0, [](Node& n, std::span<const Value>) {
+            {"stop",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
                  static_cast<A&>(n).stop();
                  return Value{};
              }},
-            {"seek", {ValueType::Real}, 1,
+            {"seek",
+             {ValueType::Real},
+             1,
              [](Node& n, std::span<const Value> a) {
                  static_cast<A&>(n).seek(a[0].asReal());
                  return Value{};
              }},
-            {"is_playing", {}, 0,
+            {"is_playing",
+             {},
+             0,
              [](Node& n, std::span<const Value>) { return Value(static_cast<A&>(n).isPlaying()); }},
         };
         k.signals = {{"animation_started", 1}, {"animation_finished", 1}};
@@ -132,7 +144,8 @@ void AnimationPlayer::applyValues(const Animation& a, double t) {
         if (!target) continue;
         // The last key at or before t, and the one after it.
         std::size_t i = 0;
-        while (i + 1 < tr.values.size() && tr.values[i + 1].time <= t + kEps) ++i;
+        while (i + 1 < tr.values.size() && tr.values[i + 1].time <= t + kEps)
+            ++i;
         Value v = tr.values[i].value;
         if (tr.linear && i + 1 < tr.values.size()) {
             const auto& k0 = tr.values[i];
@@ -162,7 +175,8 @@ bool AnimationPlayer::fireCalls(const Animation& a, double from, double to, bool
             if (after && before) due.push_back({t, ti, ki});
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Due& x, const Due& y) { return x.time < y.time; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& x, const Due& y) { return x.time < y.time; });
     const std::uint64_t gen = m_generation;
     NodeRef self = ref();
     for (const auto& d : due) {

@@ -19,7 +19,7 @@ namespace vantor {
 ///    and applies the properties there without firing calls.
 class AnimationPlayer : public Node {
     VANTOR_KIND()
-public:
+  public:
     void addAnimation(Animation a);
     const Animation* animation(std::string_view name) const;
     const std::vector<Animation>& animations() const { return m_animations; }
@@ -39,7 +39,7 @@ public:
     void advance(double dt) override;
     int advanceGroup() const override { return 2; }
 
-private:
+  private:
     void applyValues(const Animation& a, double t);
     /// Fires the call keys in [from, to) (or [from, to] when `inclusive`).
     /// Returns false when a handler replaced or stopped the animation.

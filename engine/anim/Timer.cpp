@@ -9,28 +9,40 @@ const KindInfo& Timer::kindInfo() {
         k.base = &Node::kindInfo();
         k.spatial = false;
         k.properties = {
-            prop<Timer>("wait_time", ValueType::Real, [](const Timer& t) { return t.m_wait; },
-                        [](Timer& t, const Value& v) { t.m_wait = v.asReal(); }),
-            prop<Timer>("autostart", ValueType::Bool, [](const Timer& t) { return t.m_autostart; },
-                        [](Timer& t, const Value& v) { t.m_autostart = v.asBool(); }),
-            prop<Timer>("paused", ValueType::Bool, [](const Timer& t) { return t.m_paused; },
-                        [](Timer& t, const Value& v) { t.m_paused = v.asBool(); }),
-            PropertyDef{"time_left", ValueType::Real,
-                        [](const Node& n) { return Value(static_cast<const Timer&>(n).timeLeft()); },
-                        nullptr},
-            PropertyDef{"stopped", ValueType::Bool,
-                        [](const Node& n) { return Value(static_cast<const Timer&>(n).isStopped()); },
-                        nullptr},
+            prop<Timer>(
+                "wait_time", ValueType::Real, [](const Timer& t) { return t.m_wait; },
+                [](Timer& t, const Value& v) { t.m_wait = v.asReal(); }),
+            prop<Timer>(
+                "autostart", ValueType::Bool, [](const Timer& t) { return t.m_autostart; },
+                [](Timer& t, const Value& v) { t.m_autostart = v.asBool(); }),
+            prop<Timer>(
+                "paused", ValueType::Bool, [](const Timer& t) { return t.m_paused; },
+                [](Timer& t, const Value& v) { t.m_paused = v.asBool(); }),
+            PropertyDef{
+                "time_left", ValueType::Real,
+                [](const Node& n) { return Value(static_cast<const Timer&>(n).timeLeft()); },
+                nullptr},
+            PropertyDef{
+                "stopped", ValueType::Bool,
+                [](const Node& n) { return Value(static_cast<const Timer&>(n).isStopped()); },
+                nullptr},
         };
         k.methods = {
-            {"start", {ValueType::Real}, 0,
+            {"start",
+             {ValueType::Real},
+             0,
              [](Node& n, std::span<const Value> a) {
                  auto& t = static_cast<Timer&>(n);
-                 if (a.empty()) t.start();
-                 else t.start(a[0].asReal());
+                 if (a.empty())
+                     t.start();
+                 else
+                     t.start(a[0].asReal());
                  return Value{};
              }},
-            {"stop", {}, 0, [](Node& n, std::span<const Value>) {
+            {"stop",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
                  static_cast<Timer&>(n).stop();
                  return Value{};
              }},

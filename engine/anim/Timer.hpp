@@ -8,7 +8,7 @@ namespace vantor {
 /// starting a running timer restarts it. Emits `timeout` once and stops.
 class Timer : public Node {
     VANTOR_KIND()
-public:
+  public:
     void start();
     void start(double seconds);
     void stop();
@@ -23,7 +23,7 @@ public:
     void advance(double dt) override;
     int advanceGroup() const override { return 1; }
 
-private:
+  private:
     double m_wait = 1.0;
     double m_left = 0.0;
     bool m_running = false;

@@ -10,19 +10,28 @@ double tweenEase(TweenCurve curve, TweenEase ease, double t) {
     t = std::clamp(t, 0.0, 1.0);
     auto in = [curve](double x) {
         switch (curve) {
-        case TweenCurve::LINEAR: return x;
-        case TweenCurve::QUAD: return x * x;
-        case TweenCurve::CUBIC: return x * x * x;
-        case TweenCurve::QUART: return x * x * x * x;
-        case TweenCurve::QUINT: return x * x * x * x * x;
-        case TweenCurve::SINE: return 1.0 - std::cos(x * std::numbers::pi / 2);
+        case TweenCurve::LINEAR:
+            return x;
+        case TweenCurve::QUAD:
+            return x * x;
+        case TweenCurve::CUBIC:
+            return x * x * x;
+        case TweenCurve::QUART:
+            return x * x * x * x;
+        case TweenCurve::QUINT:
+            return x * x * x * x * x;
+        case TweenCurve::SINE:
+            return 1.0 - std::cos(x * std::numbers::pi / 2);
         }
         return x;
     };
     switch (ease) {
-    case TweenEase::IN: return in(t);
-    case TweenEase::OUT: return 1.0 - in(1.0 - t);
-    case TweenEase::IN_OUT: return t < 0.5 ? in(2 * t) / 2 : 1.0 - in(2 - 2 * t) / 2;
+    case TweenEase::IN:
+        return in(t);
+    case TweenEase::OUT:
+        return 1.0 - in(1.0 - t);
+    case TweenEase::IN_OUT:
+        return t < 0.5 ? in(2 * t) / 2 : 1.0 - in(2 - 2 * t) / 2;
     }
     return t;
 }
@@ -34,16 +43,23 @@ const KindInfo& Tweener::kindInfo() {
         k.base = &Node::kindInfo();
         k.spatial = false;
         k.properties = {
-            PropertyDef{"active", ValueType::Bool,
-                        [](const Node& n) { return Value(static_cast<const Tweener&>(n).isActive()); },
-                        nullptr},
+            PropertyDef{
+                "active", ValueType::Bool,
+                [](const Node& n) { return Value(static_cast<const Tweener&>(n).isActive()); },
+                nullptr},
         };
         k.methods = {
-            {"start", {}, 0, [](Node& n, std::span<const Value>) {
+            {"start",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
                  static_cast<Tweener&>(n).start();
                  return Value{};
              }},
-            {"stop", {}, 0, [](Node& n, std::span<const Value>) {
+            {"stop",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
                  static_cast<Tweener&>(n).stop();
                  return Value{};
              }},
@@ -75,9 +91,15 @@ void Tweener::interpolate(Node* target, std::string property, Value from, Value 
     m_items.push_back(std::move(it));
 }
 
-void Tweener::start() { m_running = true; }
-void Tweener::stop() { m_running = false; }
-void Tweener::removeAll() { m_items.clear(); }
+void Tweener::start() {
+    m_running = true;
+}
+void Tweener::stop() {
+    m_running = false;
+}
+void Tweener::removeAll() {
+    m_items.clear();
+}
 
 void Tweener::advance(double dt) {
     if (!m_running || m_items.empty()) return;
@@ -93,7 +115,8 @@ void Tweener::advance(double dt) {
         }
         double t = it.duration > 0 ? (it.elapsed - it.delay) / it.duration : 1.0;
         if (t >= 1.0 - 1e-9) t = 1.0;
-        target->setProperty(it.property, Value::lerp(it.from, it.to, tweenEase(it.curve, it.ease, t)));
+        target->setProperty(it.property,
+                            Value::lerp(it.from, it.to, tweenEase(it.curve, it.ease, t)));
     }
     std::erase_if(m_items, [](const Interpolation& it) {
         return !it.target || (it.begun && it.elapsed - it.delay >= it.duration - 1e-9);

@@ -20,7 +20,7 @@ double tweenEase(TweenCurve curve, TweenEase ease, double t);
 /// replaces the one this tweener holds. Emits `tween_all_completed`.
 class Tweener : public Node {
     VANTOR_KIND()
-public:
+  public:
     struct Interpolation {
         NodeRef target;
         std::string property;
@@ -47,7 +47,7 @@ public:
     void advance(double dt) override;
     int advanceGroup() const override { return 3; }
 
-private:
+  private:
     std::vector<Interpolation> m_items;
     bool m_running = false;
 };

@@ -18,7 +18,7 @@ struct SoundBuffer;
 /// exactly. A sound that cannot be loaded plays nothing and never finishes.
 class SoundPlayer : public Node {
     VANTOR_KIND()
-public:
+  public:
     ~SoundPlayer() override;
     const std::optional<std::string>& stream() const { return m_stream; }
     void setStream(std::optional<std::string> path);
@@ -35,7 +35,7 @@ public:
     void advance(double dt) override;
     int advanceGroup() const override { return 4; }
 
-private:
+  private:
     void silence();
 
     std::optional<std::string> m_stream;

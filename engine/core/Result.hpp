@@ -14,7 +14,7 @@ struct Error {
 
 /// A value or an error, for everything that reads user data.
 template <class T> class Result {
-public:
+  public:
     Result(T value) : m_v(std::move(value)) {}
     Result(Error e) : m_v(std::move(e)) {}
 
@@ -26,19 +26,19 @@ public:
     T* operator->() { return &value(); }
     const std::string& error() const { return std::get<1>(m_v).message; }
 
-private:
+  private:
     std::variant<T, Error> m_v;
 };
 
 template <> class Result<void> {
-public:
+  public:
     Result() = default;
     Result(Error e) : m_err(std::move(e.message)), m_ok(false) {}
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     const std::string& error() const { return m_err; }
 
-private:
+  private:
     std::string m_err;
     bool m_ok = true;
 };

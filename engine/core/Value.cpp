@@ -9,28 +9,44 @@ namespace vantor {
 
 std::string_view valueTypeName(ValueType t) {
     switch (t) {
-    case ValueType::Null: return "null";
-    case ValueType::Bool: return "bool";
-    case ValueType::Int: return "whole number";
-    case ValueType::Real: return "real";
-    case ValueType::Text: return "text";
-    case ValueType::Point: return "point";
-    case ValueType::List: return "list";
-    case ValueType::Enum: return "enumeration member";
-    case ValueType::Any: return "any";
+    case ValueType::Null:
+        return "null";
+    case ValueType::Bool:
+        return "bool";
+    case ValueType::Int:
+        return "whole number";
+    case ValueType::Real:
+        return "real";
+    case ValueType::Text:
+        return "text";
+    case ValueType::Point:
+        return "point";
+    case ValueType::List:
+        return "list";
+    case ValueType::Enum:
+        return "enumeration member";
+    case ValueType::Any:
+        return "any";
     }
     return "?";
 }
 
 ValueType Value::type() const {
     switch (m_v.index()) {
-    case 0: return ValueType::Null;
-    case 1: return ValueType::Bool;
-    case 2: return ValueType::Int;
-    case 3: return ValueType::Real;
-    case 4: return ValueType::Text;
-    case 5: return ValueType::Point;
-    default: return ValueType::List;
+    case 0:
+        return ValueType::Null;
+    case 1:
+        return ValueType::Bool;
+    case 2:
+        return ValueType::Int;
+    case 3:
+        return ValueType::Real;
+    case 4:
+        return ValueType::Text;
+    case 5:
+        return ValueType::Point;
+    default:
+        return ValueType::List;
     }
 }
 
@@ -78,15 +94,22 @@ Value Value::lerp(const Value& a, const Value& b, double w) {
 
 nlohmann::json Value::toJson() const {
     switch (type()) {
-    case ValueType::Null: return nullptr;
-    case ValueType::Bool: return asBool();
-    case ValueType::Int: return asInt();
-    case ValueType::Real: return asReal();
-    case ValueType::Text: return asText();
-    case ValueType::Point: return nlohmann::json::array({asPoint().x, asPoint().y});
+    case ValueType::Null:
+        return nullptr;
+    case ValueType::Bool:
+        return asBool();
+    case ValueType::Int:
+        return asInt();
+    case ValueType::Real:
+        return asReal();
+    case ValueType::Text:
+        return asText();
+    case ValueType::Point:
+        return nlohmann::json::array({asPoint().x, asPoint().y});
     default: {
         auto arr = nlohmann::json::array();
-        for (const auto& e : asList()) arr.push_back(e.toJson());
+        for (const auto& e : asList())
+            arr.push_back(e.toJson());
         return arr;
     }
     }
@@ -102,7 +125,8 @@ Value Value::fromJson(const nlohmann::json& j) {
         if (j.size() == 2 && j[0].is_number() && j[1].is_number())
             return Vec2{j[0].get<double>(), j[1].get<double>()};
         ValueList list;
-        for (const auto& e : j) list.push_back(fromJson(e));
+        for (const auto& e : j)
+            list.push_back(fromJson(e));
         return list;
     }
     return {};
@@ -124,11 +148,16 @@ std::string realText(double v) {
 
 std::string Value::toDisplayString() const {
     switch (type()) {
-    case ValueType::Null: return "Null";
-    case ValueType::Bool: return asBool() ? "True" : "False";
-    case ValueType::Int: return std::to_string(asInt());
-    case ValueType::Real: return realText(asReal());
-    case ValueType::Text: return asText();
+    case ValueType::Null:
+        return "Null";
+    case ValueType::Bool:
+        return asBool() ? "True" : "False";
+    case ValueType::Int:
+        return std::to_string(asInt());
+    case ValueType::Real:
+        return realText(asReal());
+    case ValueType::Text:
+        return asText();
     case ValueType::Point: {
         // Appended piece by piece: g++ 12 at -O3 misreads "(" + std::string as
         // an overlapping copy (-Wrestrict).
@@ -154,9 +183,12 @@ std::string Value::toDisplayString() const {
 
 std::optional<Value> coerce(const Value& v, ValueType to) {
     switch (to) {
-    case ValueType::Any: return v;
-    case ValueType::Null: return v.isNull() ? std::optional<Value>(v) : std::nullopt;
-    case ValueType::Bool: return v.isBool() ? std::optional<Value>(v) : std::nullopt;
+    case ValueType::Any:
+        return v;
+    case ValueType::Null:
+        return v.isNull() ? std::optional<Value>(v) : std::nullopt;
+    case ValueType::Bool:
+        return v.isBool() ? std::optional<Value>(v) : std::nullopt;
     case ValueType::Int:
         if (v.isInt()) return v;
         if (v.isReal() && v.asReal() == std::floor(v.asReal())) return Value(v.asInt());
@@ -164,7 +196,8 @@ std::optional<Value> coerce(const Value& v, ValueType to) {
     case ValueType::Real:
         if (v.isNumber()) return Value(v.asReal());
         return std::nullopt;
-    case ValueType::Text: return v.isText() ? std::optional<Value>(v) : std::nullopt;
+    case ValueType::Text:
+        return v.isText() ? std::optional<Value>(v) : std::nullopt;
     case ValueType::Point:
         if (v.isPoint()) return v;
         if (v.isList() && v.asList().size() == 2 && v.asList()[0].isNumber() &&

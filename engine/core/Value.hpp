@@ -25,7 +25,7 @@ std::string_view valueTypeName(ValueType t);
 /// A dynamically typed value: what prefabs, animation keys, operation
 /// arguments and the runner's `get` exchange with the typed C++ code.
 class Value {
-public:
+  public:
     Value() = default;
     Value(std::nullptr_t) {}
     Value(bool v) : m_v(v) {}
@@ -67,7 +67,7 @@ public:
     /// How the debug overlays print values: "True", "False", "Null", "(x, y)".
     std::string toDisplayString() const;
 
-private:
+  private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Vec2,
                  std::shared_ptr<ValueList>>
         m_v;

@@ -45,7 +45,9 @@ Transform2D Transform2D::inverse() const {
     return r;
 }
 
-double Transform2D::rotationDeg() const { return std::atan2(b, a) * 180.0 / std::numbers::pi; }
+double Transform2D::rotationDeg() const {
+    return std::atan2(b, a) * 180.0 / std::numbers::pi;
+}
 
 Vec2 Transform2D::scale() const {
     const double sx = std::hypot(a, b);

@@ -18,13 +18,23 @@ struct Vec2 {
     constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
     constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
     constexpr Vec2 operator/(Vec2 o) const { return {x / o.x, y / o.y}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     double length() const { return std::hypot(x, y); }
     /// Linear interpolation toward `to` by `w` (0 keeps this, 1 gives `to`).
-    constexpr Vec2 lerp(Vec2 to, double w) const { return {x + (to.x - x) * w, y + (to.y - y) * w}; }
+    constexpr Vec2 lerp(Vec2 to, double w) const {
+        return {x + (to.x - x) * w, y + (to.y - y) * w};
+    }
 };
 
 /// Position, rotation (degrees) and scale, composed parent-first.

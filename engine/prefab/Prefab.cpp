@@ -47,8 +47,10 @@ struct Builder {
     };
     std::vector<PendingAnims> pending;
 
-    Result<void> setField(Node& n, const std::string& path, const std::string& key, const json& jv) {
-        if (!n.script()) return Error{where(file, path) + "fields given but the element has no script"};
+    Result<void> setField(Node& n, const std::string& path, const std::string& key,
+                          const json& jv) {
+        if (!n.script())
+            return Error{where(file, path) + "fields given but the element has no script"};
         const FieldDef* f = n.script()->scriptClass().findField(key);
         if (!f)
             return Error{where(file, path) + "script " + n.script()->scriptClass().name() +
@@ -78,11 +80,14 @@ struct Builder {
 
     Result<void> setProp(Node& n, const std::string& path, const std::string& key, const json& jv) {
         switch (n.setProperty(key, jv.toValue())) {
-        case SetStatus::Ok: return {};
+        case SetStatus::Ok:
+            return {};
         case SetStatus::Unknown:
-            return Error{where(file, path) + "unknown property '" + key + "' for kind " + n.kindName()};
+            return Error{where(file, path) + "unknown property '" + key + "' for kind " +
+                         n.kindName()};
         case SetStatus::WrongType:
-            return Error{where(file, path) + "property '" + key + "' has the wrong type: " + jv.dump()};
+            return Error{where(file, path) + "property '" + key +
+                         "' has the wrong type: " + jv.dump()};
         case SetStatus::ReadOnly:
             return Error{where(file, path) + "property '" + key + "' cannot be set"};
         }
@@ -130,7 +135,8 @@ struct Builder {
             const KindInfo* k = kinds.find(kindName);
             if (!k || !k->make) {
                 std::string valid;
-                for (const auto& kn : kinds.names()) valid += (valid.empty() ? "" : ", ") + kn;
+                for (const auto& kn : kinds.names())
+                    valid += (valid.empty() ? "" : ", ") + kn;
                 return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
                              "unknown kind '" + kindName + "' (kinds: " + valid + ")"};
             }
@@ -152,23 +158,28 @@ struct Builder {
         }
         if (jMaterial) {
             if (!n->isA("Picture") || !jMaterial->is_object())
-                return Error{where(file, path) + "'material' belongs to a Picture and is an object"};
+                return Error{where(file, path) +
+                             "'material' belongs to a Picture and is an object"};
             for (auto it = jMaterial->begin(); it != jMaterial->end(); ++it)
                 static_cast<Picture&>(*n).setMaterialParam(it.key(), it.value().toValue());
         }
         if (jFields) {
-            if (!jFields->is_object()) return Error{where(file, path) + "'fields' must be an object"};
+            if (!jFields->is_object())
+                return Error{where(file, path) + "'fields' must be an object"};
             for (auto it = jFields->begin(); it != jFields->end(); ++it)
                 if (auto r = setField(*n, path, it.key(), it.value()); !r) return Error{r.error()};
         }
         if (jAnimations) {
             auto* player = dynamic_cast<AnimationPlayer*>(n.get());
-            if (!player) return Error{where(file, path) + "'animations' belong to an AnimationPlayer"};
-            if (!jAnimations->is_array()) return Error{where(file, path) + "'animations' must be a list"};
+            if (!player)
+                return Error{where(file, path) + "'animations' belong to an AnimationPlayer"};
+            if (!jAnimations->is_array())
+                return Error{where(file, path) + "'animations' must be a list"};
             pending.push_back({player, jAnimations, path});
         }
         if (jChildren) {
-            if (!jChildren->is_array()) return Error{where(file, path) + "'children' must be a list"};
+            if (!jChildren->is_array())
+                return Error{where(file, path) + "'children' must be a list"};
             for (const auto& cj : *jChildren) {
                 auto c = node(cj, path);
                 if (!c) return c;
@@ -201,9 +212,11 @@ struct Builder {
         if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].asNumber() < 0)
             return Error{at + "needs a length in seconds"};
         a.length = aj["length"].asNumber();
-        if (aj.contains("loop") && !aj["loop"].is_boolean()) return Error{at + "'loop' is true or false"};
+        if (aj.contains("loop") && !aj["loop"].is_boolean())
+            return Error{at + "'loop' is true or false"};
         a.loop = aj["loop"].asBool();
-        if (aj.contains("tracks") && !aj["tracks"].is_array()) return Error{at + "'tracks' must be a list"};
+        if (aj.contains("tracks") && !aj["tracks"].is_array())
+            return Error{at + "'tracks' must be a list"};
         Node* base = player.parent();
         (void)root;
         for (const auto& tj : aj["tracks"]) {
@@ -220,7 +233,8 @@ struct Builder {
             if (!target) return Error{at + "track path '" + tr.path + "' matches no element"};
             std::string type;
             if (!text("type", "property", type)) return Error{at + "a track's type must be text"};
-            if (!tj.contains("keys") || !tj["keys"].is_array()) return Error{at + "a track needs keys"};
+            if (!tj.contains("keys") || !tj["keys"].is_array())
+                return Error{at + "a track needs keys"};
             if (type == "property") {
                 tr.type = Animation::Track::Type::Property;
                 std::string interp;
@@ -252,16 +266,19 @@ struct Builder {
                 for (const auto& kj : tj["keys"]) {
                     if (!kj.is_object() || !kj.contains("t") || !kj["t"].is_number() ||
                         !kj.contains("method") || !kj["method"].is_string())
-                        return Error{at + "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
+                        return Error{
+                            at + "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
                     Animation::CallKey key;
                     key.time = kj["t"].asNumber();
                     key.method = kj["method"].asString();
                     if (kj.contains("args")) {
                         if (!kj["args"].is_array()) return Error{at + "'args' must be a list"};
-                        for (const auto& v : kj["args"]) key.args.push_back(v.toValue());
+                        for (const auto& v : kj["args"])
+                            key.args.push_back(v.toValue());
                     }
                     if (key.time < 0 || key.time > a.length + 1e-9)
-                        return Error{at + "call key at " + kj["t"].dump() + " lies outside the animation"};
+                        return Error{at + "call key at " + kj["t"].dump() +
+                                     " lies outside the animation"};
                     if (auto r = checkCall(*target, key.method, key.args, 0); !r)
                         return Error{at + "track '" + tr.path + "': " + r.error()};
                     tr.calls.push_back(std::move(key));
@@ -278,28 +295,33 @@ struct Builder {
     // An operation must exist and take the `given` arguments (after
     // `signalArgs` from the event that calls it), each of a type it accepts:
     // a mistyped argument would make the call do nothing at run time.
-    static Result<void> checkCall(const Node& target, const std::string& method, const ValueList& given,
-                                  std::size_t signalArgs) {
+    static Result<void> checkCall(const Node& target, const std::string& method,
+                                  const ValueList& given, std::size_t signalArgs) {
         std::size_t total = given.size() + signalArgs;
         auto badArg = [&](std::size_t i, const std::string& wants) {
-            return Error{"operation '" + method + "': argument " + std::to_string(signalArgs + i + 1) + " " +
-                         given[i].toJson().dump() + " is not " + wants};
+            return Error{"operation '" + method + "': argument " +
+                         std::to_string(signalArgs + i + 1) + " " + given[i].toJson().dump() +
+                         " is not " + wants};
         };
         if (target.script()) {
             if (auto* m = target.script()->scriptClass().findMethod(method)) {
                 if (m->params.size() != total)
-                    return Error{"operation '" + method + "' of " + target.script()->scriptClass().name() +
-                                 " takes " + std::to_string(m->params.size()) + " arguments, given " +
+                    return Error{"operation '" + method + "' of " +
+                                 target.script()->scriptClass().name() + " takes " +
+                                 std::to_string(m->params.size()) + " arguments, given " +
                                  std::to_string(total)};
                 for (std::size_t i = 0; i < given.size(); ++i) {
                     ValueType t = m->params[signalArgs + i];
                     const EnumTable* table = m->enums[signalArgs + i];
                     if (t == ValueType::Enum) {
-                        if (given[i].isInt() || (given[i].isText() && table && table->find(given[i].asText())))
+                        if (given[i].isInt() ||
+                            (given[i].isText() && table && table->find(given[i].asText())))
                             continue;
-                        return badArg(i, "one of " + (table ? table->list() : std::string("its members")));
+                        return badArg(i, "one of " +
+                                             (table ? table->list() : std::string("its members")));
                     }
-                    if (!coerce(given[i], t)) return badArg(i, "a " + std::string(valueTypeName(t)));
+                    if (!coerce(given[i], t))
+                        return badArg(i, "a " + std::string(valueTypeName(t)));
                 }
                 return {};
             }
@@ -307,8 +329,9 @@ struct Builder {
         if (auto* m = target.kind().findMethod(method)) {
             if (total < m->required || total > m->params.size())
                 return Error{"operation '" + method + "' of kind " + target.kindName() + " takes " +
-                             std::to_string(m->required) + " to " + std::to_string(m->params.size()) +
-                             " arguments, given " + std::to_string(total)};
+                             std::to_string(m->required) + " to " +
+                             std::to_string(m->params.size()) + " arguments, given " +
+                             std::to_string(total)};
             for (std::size_t i = 0; i < given.size(); ++i)
                 if (ValueType t = m->params[signalArgs + i]; !coerce(given[i], t))
                     return badArg(i, "a " + std::string(valueTypeName(t)));
@@ -333,25 +356,30 @@ struct Builder {
             if (from.empty() || signal.empty() || method.empty() || to.empty())
                 return Error{file + ": connection " + (from.empty() ? "?" : from) + " " +
                              (signal.empty() ? "?" : signal) +
-                             ": a connection needs from, signal and method as text (to defaults to the root)"};
+                             ": a connection needs from, signal and method as text (to defaults to "
+                             "the root)"};
             // "." is the root; spelled out so it does not read as "..".
             std::string toShown = to == "." ? root.name() : to;
-            std::string at = file + ": connection " + from + " " + signal + " -> " + toShown + "." + method + ": ";
+            std::string at = file + ": connection " + from + " " + signal + " -> " + toShown + "." +
+                             method + ": ";
             Node* src = root.find(from);
             if (!src) return Error{at + "'" + from + "' matches no element"};
             Node* dst = root.find(to);
             if (!dst) return Error{at + "'" + to + "' matches no element"};
             const SignalDef* sig = src->kind().findSignal(signal);
-            if (!sig) return Error{at + "kind " + src->kindName() + " has no event '" + signal + "'"};
+            if (!sig)
+                return Error{at + "kind " + src->kindName() + " has no event '" + signal + "'"};
             Connection c;
             c.signal = signal;
             c.target = dst->ref();
             c.method = method;
             if (cj.contains("binds")) {
                 if (!cj["binds"].is_array()) return Error{at + "'binds' must be a list"};
-                for (const auto& b : cj["binds"]) c.binds.push_back(b.toValue());
+                for (const auto& b : cj["binds"])
+                    c.binds.push_back(b.toValue());
             }
-            if (auto r = checkCall(*dst, method, c.binds, sig->args); !r) return Error{at + r.error()};
+            if (auto r = checkCall(*dst, method, c.binds, sig->args); !r)
+                return Error{at + r.error()};
             src->connect(std::move(c));
         }
         return {};
@@ -363,7 +391,8 @@ struct Builder {
 PrefabLoader::PrefabLoader(AssetStore& assets)
     : PrefabLoader(&assets, KindRegistry::global(), ScriptRegistry::global()) {}
 
-PrefabLoader::PrefabLoader(AssetStore* assets, const KindRegistry& kinds, const ScriptRegistry& scripts)
+PrefabLoader::PrefabLoader(AssetStore* assets, const KindRegistry& kinds,
+                           const ScriptRegistry& scripts)
     : m_assets(assets), m_kinds(kinds), m_scripts(scripts) {}
 
 Result<std::unique_ptr<Node>> PrefabLoader::instantiate(std::string_view prefabPath) {
@@ -372,13 +401,15 @@ Result<std::unique_ptr<Node>> PrefabLoader::instantiate(std::string_view prefabP
 
 Result<std::unique_ptr<Node>> PrefabLoader::load(std::string_view prefabPath, int depth) {
     if (depth > kMaxDepth)
-        return Error{std::string(prefabPath) + ": instances nest too deep (does a prefab include itself?)"};
+        return Error{std::string(prefabPath) +
+                     ": instances nest too deep (does a prefab include itself?)"};
     if (!m_assets) return Error{std::string(prefabPath) + ": no asset store to load it from"};
     std::string file(prefabPath);
     if (!file.ends_with(".json")) file += ".json";
     if (std::find(m_loading.begin(), m_loading.end(), file) != m_loading.end()) {
         std::string chain;
-        for (const auto& f : m_loading) chain += f + " -> ";
+        for (const auto& f : m_loading)
+            chain += f + " -> ";
         return Error{file + " includes itself (" + chain + file + ")"};
     }
     auto text = m_assets->readText(file);
@@ -394,7 +425,8 @@ Result<std::unique_ptr<Node>> PrefabLoader::fromText(std::string_view text, std:
     return build(doc->root(), std::string(file), 0);
 }
 
-Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::string& file, int depth) {
+Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::string& file,
+                                                  int depth) {
     // Instances load while this file builds; a file already on the way in
     // is one that includes itself.
     m_loading.push_back(file);
@@ -407,8 +439,9 @@ Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::st
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "root" && it.key() != "connections" && it.key() != "comment")
             return Error{file + ": unknown top-level key '" + it.key() + "'"};
-    Builder b{this, m_kinds, m_scripts, file,
-              [this](std::string_view p, int d) { return load(p, d); }, depth, {}};
+    Builder b{
+        this,  m_kinds, m_scripts, file, [this](std::string_view p, int d) { return load(p, d); },
+        depth, {}};
     try {
         auto root = b.node(doc["root"], "");
         if (!root) return root;

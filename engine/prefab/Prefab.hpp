@@ -23,7 +23,7 @@ class ScriptRegistry;
 /// path in a track or connection, or a value of the wrong type is an error
 /// naming the file and the element, and nothing is returned.
 class PrefabLoader {
-public:
+  public:
     explicit PrefabLoader(AssetStore& assets);
     PrefabLoader(AssetStore* assets, const KindRegistry& kinds, const ScriptRegistry& scripts);
 
@@ -32,7 +32,7 @@ public:
     /// Builds from prefab text; `file` names it in errors.
     Result<std::unique_ptr<Node>> fromText(std::string_view text, std::string_view file);
 
-private:
+  private:
     Result<std::unique_ptr<Node>> build(const PrefabJson& doc, const std::string& file, int depth);
     Result<std::unique_ptr<Node>> load(std::string_view prefabPath, int depth);
 

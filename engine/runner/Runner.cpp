@@ -26,9 +26,12 @@ using ojson = nlohmann::ordered_json;
 // ----- options -------------------------------------------------------------------
 
 const char* RunOptions::usage() {
-    return "usage: vantor [--headless] [--fullscreen] [--window WxH] [--root Main|Menu_Debug|PREFAB]\n"
-           "              [--data-dir DIR] [--assets DIR] [--ads present|absent|consent-fails|no-fill|scripted]\n"
-           "              [--seed N] [--dt S] [--script FILE|-] [--record FILE.wav] [--screenshot FILE.png]\n";
+    return "usage: vantor [--headless] [--fullscreen] [--window WxH] [--root "
+           "Main|Menu_Debug|PREFAB]\n"
+           "              [--data-dir DIR] [--assets DIR] [--ads "
+           "present|absent|consent-fails|no-fill|scripted]\n"
+           "              [--seed N] [--dt S] [--script FILE|-] [--record FILE.wav] [--screenshot "
+           "FILE.png]\n";
 }
 
 Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
@@ -41,12 +44,19 @@ Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--root") { if (!value(o.root)) return Error{"--root needs a value"}; }
-        else if (a == "--data-dir") { if (!value(v)) return Error{"--data-dir needs a directory"}; o.dataDir = v; }
-        else if (a == "--assets") { if (!value(v)) return Error{"--assets needs a directory"}; o.assets = v; }
-        else if (a == "--ads") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--root") {
+            if (!value(o.root)) return Error{"--root needs a value"};
+        } else if (a == "--data-dir") {
+            if (!value(v)) return Error{"--data-dir needs a directory"};
+            o.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return Error{"--assets needs a directory"};
+            o.assets = v;
+        } else if (a == "--ads") {
             if (!value(o.ads) || !adsModeFromName(o.ads))
                 return Error{"--ads is one of present, absent, consent-fails, no-fill, scripted"};
         } else if (a == "--seed") {
@@ -59,12 +69,19 @@ Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
             if (!value(v)) return Error{"--dt needs seconds"};
             char* end = nullptr;
             double d = std::strtod(v.c_str(), &end);
-            if (!end || *end || !(d > 0) || d > 1) return Error{"--dt needs seconds between 0 and 1, not '" + v + "'"};
+            if (!end || *end || !(d > 0) || d > 1)
+                return Error{"--dt needs seconds between 0 and 1, not '" + v + "'"};
             o.dt = d;
-        } else if (a == "--script") { if (!value(v)) return Error{"--script needs a file or -"}; o.script = v; }
-        else if (a == "--record") { if (!value(v)) return Error{"--record needs a .wav file"}; o.record = v; }
-        else if (a == "--screenshot") { if (!value(v)) return Error{"--screenshot needs a .png file"}; o.screenshot = v; }
-        else if (a == "--window") {
+        } else if (a == "--script") {
+            if (!value(v)) return Error{"--script needs a file or -"};
+            o.script = v;
+        } else if (a == "--record") {
+            if (!value(v)) return Error{"--record needs a .wav file"};
+            o.record = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return Error{"--screenshot needs a .png file"};
+            o.screenshot = v;
+        } else if (a == "--window") {
             if (!value(v)) return Error{"--window needs WIDTHxHEIGHT"};
             int w = 0, h = 0;
             if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
@@ -81,7 +98,8 @@ Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
 
 std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& given) {
     if (given) return *given;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vantor";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "vantor";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "vantor";
     return std::filesystem::path(".vantor");
@@ -95,7 +113,7 @@ std::string rootPrefabPath(const std::string& root) {
 // ----- observer ----------------------------------------------------------------------
 
 class ScriptRunner::Observer : public TreeObserver {
-public:
+  public:
     explicit Observer(ScriptRunner& r) : m_r(r) {}
     void animationStarted(const Node& p, std::string_view name) override {
         m_r.print(ojson{{"ev", "anim_started"}, {"player", p.path()}, {"name", name}});
@@ -113,7 +131,8 @@ public:
     void quit() override { m_r.print(ojson{{"ev", "quit"}}); }
     void appEvent(const nlohmann::json& e) override {
         ojson o;
-        for (auto it = e.begin(); it != e.end(); ++it) o[it.key()] = it.value();
+        for (auto it = e.begin(); it != e.end(); ++it)
+            o[it.key()] = it.value();
         // "ev" leads the line.
         ojson out{{"ev", o.value("ev", "app")}};
         for (auto it = o.begin(); it != o.end(); ++it)
@@ -121,7 +140,7 @@ public:
         m_r.print(out);
     }
 
-private:
+  private:
     ScriptRunner& m_r;
 };
 
@@ -132,7 +151,9 @@ ScriptRunner::ScriptRunner(SceneTree& tree, std::ostream& out, AppHooks hooks, d
       m_observer(std::make_unique<Observer>(*this)) {
     m_tree.setObserver(m_observer.get());
     if (auto* ads = m_tree.ads())
-        ads->setCallObserver([this](std::string_view op) { print(ojson{{"ev", "ads"}, {"op", op}}); });
+        ads->setCallObserver([this](std::string_view op) {
+            print(ojson{{"ev", "ads"}, {"op", op}});
+        });
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -173,7 +194,8 @@ std::vector<std::string> splitWords(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> out;
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -256,7 +278,9 @@ bool ScriptRunner::cmdGet(const std::string& arg, int line) {
             if (auto* pic = dynamic_cast<Picture*>(n)) v = pic->materialParam(property);
             if (!v && property == "stopped" && n->isA("Timer")) v = n->getProperty("stopped");
         }
-        if (!v) return fail(line, "element '" + path + "' (" + n->kindName() + ") has no property '" + property + "'");
+        if (!v)
+            return fail(line, "element '" + path + "' (" + n->kindName() + ") has no property '" +
+                                  property + "'");
         print(ojson{{"ev", "value"}, {"path", arg}, {"value", v->toJson()}});
         return true;
     }
@@ -294,7 +318,8 @@ bool ScriptRunner::cmdTree(const std::string& arg, int line) {
                               "stream", "emitting", "stopped"})
             if (auto v = n->getProperty(p)) e[p] = v->toJson();
         print(e);
-        for (const auto& c : n->children()) walk(c.get());
+        for (const auto& c : n->children())
+            walk(c.get());
     };
     walk(start);
     return true;
@@ -306,25 +331,31 @@ bool ScriptRunner::runLine(const std::string& raw, int number) {
     auto w = splitWords(line);
     if (w.empty()) return true;
     const std::string& cmd = w[0];
-    auto need = [&](std::size_t lo, std::size_t hi) { return w.size() >= lo + 1 && w.size() <= hi + 1; };
+    auto need = [&](std::size_t lo, std::size_t hi) {
+        return w.size() >= lo + 1 && w.size() <= hi + 1;
+    };
 
     if (cmd == "frames") {
         double n;
         if (!need(1, 1) || !parseNumber(w[1], n) || n < 0 || n != std::floor(n))
             return fail(number, "frames wants a whole number");
-        for (long i = 0; i < static_cast<long>(n) && !m_stopped; ++i) step();
+        for (long i = 0; i < static_cast<long>(n) && !m_stopped; ++i)
+            step();
         return !m_stopped;
     }
     if (cmd == "wait") {
         double s;
-        if (!need(1, 1) || !parseNumber(w[1], s) || s < 0) return fail(number, "wait wants seconds");
+        if (!need(1, 1) || !parseNumber(w[1], s) || s < 0)
+            return fail(number, "wait wants seconds");
         auto frames = static_cast<long>(std::ceil(s / m_dt - 1e-9));
-        for (long i = 0; i < frames && !m_stopped; ++i) step();
+        for (long i = 0; i < frames && !m_stopped; ++i)
+            step();
         return !m_stopped;
     }
     if (cmd == "press") {
         int finger;
-        if (!need(1, 2) || !parseFinger(w, 2, finger)) return fail(number, "press wants PATH [FINGER]");
+        if (!need(1, 2) || !parseFinger(w, 2, finger))
+            return fail(number, "press wants PATH [FINGER]");
         Node* n = resolve(w[1]);
         if (!n) return fail(number, "no element matches '" + w[1] + "'");
         double x, y, ww, hh;
@@ -339,18 +370,22 @@ bool ScriptRunner::runLine(const std::string& raw, int number) {
     if (cmd == "touch" || cmd == "move" || cmd == "drag") {
         double x, y;
         int finger;
-        if (!need(2, 3) || !parseNumber(w[1], x) || !parseNumber(w[2], y) || !parseFinger(w, 3, finger))
+        if (!need(2, 3) || !parseNumber(w[1], x) || !parseNumber(w[2], y) ||
+            !parseFinger(w, 3, finger))
             return fail(number, cmd + " wants X Y [FINGER]");
         if (m_fingerPos.size() <= static_cast<std::size_t>(finger)) m_fingerPos.resize(finger + 1);
         Vec2 p = cmd == "drag" ? m_fingerPos[finger] + Vec2{x, y} : Vec2{x, y};
         m_fingerPos[finger] = p;
-        if (cmd == "touch") m_tree.fingerDown(finger, p);
-        else m_tree.fingerMove(finger, p);
+        if (cmd == "touch")
+            m_tree.fingerDown(finger, p);
+        else
+            m_tree.fingerMove(finger, p);
         return true;
     }
     if (cmd == "release") {
         int finger;
-        if (!need(0, 1) || !parseFinger(w, 1, finger)) return fail(number, "release wants [FINGER]");
+        if (!need(0, 1) || !parseFinger(w, 1, finger))
+            return fail(number, "release wants [FINGER]");
         m_tree.fingerUp(finger);
         return true;
     }
@@ -366,10 +401,14 @@ bool ScriptRunner::runLine(const std::string& raw, int number) {
         if (!need(1, 1)) return fail(number, "ads wants consent-ok, consent-fail or close");
         AdsPlugin* ads = m_tree.ads();
         if (!ads) return fail(number, "no ads plug-in");
-        if (w[1] == "consent-ok") ads->deliverConsentOk();
-        else if (w[1] == "consent-fail") ads->deliverConsentFail();
-        else if (w[1] == "close") ads->closeInterstitial();
-        else return fail(number, "ads wants consent-ok, consent-fail or close");
+        if (w[1] == "consent-ok")
+            ads->deliverConsentOk();
+        else if (w[1] == "consent-fail")
+            ads->deliverConsentFail();
+        else if (w[1] == "close")
+            ads->closeInterstitial();
+        else
+            return fail(number, "ads wants consent-ok, consent-fail or close");
         return !m_stopped;
     }
     if (cmd == "get") {
@@ -404,7 +443,7 @@ int ScriptRunner::run(std::istream& script) {
 
 namespace {
 class NullVibrator : public Vibrator {
-public:
+  public:
     void vibrate(int) override {}
 };
 } // namespace
@@ -420,10 +459,13 @@ struct HeadlessApp::Parts {
     NullVibrator vibrator;
 };
 
-HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks, Vibrator* vibrator)
+HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks,
+                         Vibrator* vibrator)
     : m_opts(opts), m_parts(std::make_unique<Parts>(opts)) {
-    if (opts.seed) m_parts->random.seed(*opts.seed);
-    else m_parts->random.seedFromClock();
+    if (opts.seed)
+        m_parts->random.seed(*opts.seed);
+    else
+        m_parts->random.seedFromClock();
     Services services;
     services.assets = &m_parts->assets;
     services.mixer = &m_parts->mixer;
@@ -469,7 +511,9 @@ Result<void> HeadlessApp::boot() {
     return {};
 }
 
-int HeadlessApp::runScript(std::istream& in) { return m_runner->run(in); }
+int HeadlessApp::runScript(std::istream& in) {
+    return m_runner->run(in);
+}
 
 int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript) {
     HeadlessApp app(opts, std::cout, hooks);
@@ -481,7 +525,8 @@ int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string
     if (opts.script) {
         std::ifstream f(*opts.script);
         if (!f) {
-            app.runner().print(ojson{{"ev", "error"}, {"line", 0}, {"message", "cannot read script " + *opts.script}});
+            app.runner().print(ojson{
+                {"ev", "error"}, {"line", 0}, {"message", "cannot read script " + *opts.script}});
             return 2;
         }
         return app.runScript(f);

@@ -59,7 +59,7 @@ struct AppHooks {
 /// Runs a headless script against a tree and prints one JSON object per
 /// line for every observable event.
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(SceneTree& tree, std::ostream& out, AppHooks hooks, double dt);
     ~ScriptRunner();
 
@@ -79,7 +79,7 @@ public:
     /// Prints an event with the current frame and time.
     void print(const nlohmann::ordered_json& event);
 
-private:
+  private:
     class Observer;
     bool fail(int line, const std::string& message);
     bool cmdGet(const std::string& arg, int line);
@@ -107,10 +107,11 @@ class Vibrator;
 /// The app without a window: its services, its tree and a script runner
 /// printing to `out`. Tests build one in-process.
 class HeadlessApp {
-public:
+  public:
     /// `vibrator`, when given, is the front end's own (the desktop one shakes
     /// the screen); otherwise vibration is only reported.
-    HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks, Vibrator* vibrator = nullptr);
+    HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks,
+                Vibrator* vibrator = nullptr);
     ~HeadlessApp();
     /// Installs the app's autoloads and builds the root from --root.
     Result<void> boot();
@@ -118,7 +119,7 @@ public:
     SceneTree& tree() { return *m_tree; }
     ScriptRunner& runner() { return *m_runner; }
 
-private:
+  private:
     struct Parts;
     RunOptions m_opts;
     std::unique_ptr<Parts> m_parts;
@@ -132,5 +133,6 @@ private:
 /// The whole headless app: services, the root from --root, the script
 /// (or `defaultScript` when none is given), optional --record. Returns the
 /// process exit code.
-int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript = {});
+int runHeadless(const RunOptions& opts, const AppHooks& hooks,
+                const std::string& defaultScript = {});
 } // namespace vantor

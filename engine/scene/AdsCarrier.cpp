@@ -11,7 +11,9 @@ const KindInfo& AdsCarrier::kindInfo() {
         k.name = "Ads";
         k.base = &Node::kindInfo();
         k.methods = {
-            {"close_interstitial", {}, 0,
+            {"close_interstitial",
+             {},
+             0,
              [](Node& n, std::span<const Value>) {
                  static_cast<AdsCarrier&>(n).closeInterstitial();
                  return Value{};

@@ -11,7 +11,7 @@ namespace vantor {
 /// `close_interstitial` is what the house ad's close button calls.
 class AdsCarrier : public Node {
     VANTOR_KIND()
-public:
+  public:
     void onReady() override;
     void onExitTree() override;
     void closeInterstitial();

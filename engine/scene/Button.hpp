@@ -12,7 +12,7 @@ namespace vantor {
 /// the held look, and `disabled`. Takes touches only while visible in the tree.
 class TouchArea : public Node {
     VANTOR_KIND()
-public:
+  public:
     Vec2 size() const { return m_size; }
     void setSize(Vec2 s) { m_size = s; }
     bool centered() const { return m_centered; }
@@ -27,7 +27,7 @@ public:
     virtual void touchDown(int finger) = 0;
     virtual void touchUp(int finger) = 0;
 
-private:
+  private:
     Vec2 m_size{200, 200};
     bool m_centered = true;
     bool m_disabled = false;
@@ -40,14 +40,14 @@ private:
 /// reports `toggled(on)`.
 class Button : public TouchArea {
     VANTOR_KIND()
-public:
+  public:
     bool isPressed() const { return m_toggleMode ? m_toggled : m_held; }
     bool looksPressed() const override { return isPressed(); }
     void setToggled(bool on) { m_toggled = on; }
     void touchDown(int finger) override;
     void touchUp(int finger) override;
 
-private:
+  private:
     bool m_toggleMode = false;
     bool m_toggled = false;
     bool m_held = false;
@@ -58,13 +58,13 @@ private:
 /// `is_pressed()` while a finger holds it; several can be held at once.
 class TouchButton : public TouchArea {
     VANTOR_KIND()
-public:
+  public:
     bool isPressed() const { return m_finger >= 0; }
     bool looksPressed() const override { return isPressed(); }
     void touchDown(int finger) override;
     void touchUp(int finger) override;
 
-private:
+  private:
     int m_finger = -1;
 };
 
@@ -73,7 +73,7 @@ private:
 /// `one_shot` emitters stop emitting by themselves after one burst.
 class ParticleEmitter : public Node {
     VANTOR_KIND()
-public:
+  public:
     bool emitting() const { return m_emitting; }
     void setEmitting(bool on);
     void restart();
@@ -95,7 +95,7 @@ public:
     std::uint32_t seed() const { return m_seed; }
     bool localRect(double& x, double& y, double& w, double& h) const override;
 
-private:
+  private:
     bool m_emitting = true;
     bool m_oneShot = false;
     int m_amount = 16;

@@ -14,10 +14,14 @@ std::optional<Color> Color::parse(std::string_view hex) {
         for (int k = 0; k < 2; ++k) {
             char c = hex[i * 2 + k];
             x <<= 4;
-            if (c >= '0' && c <= '9') x |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') x |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') x |= unsigned(c - 'A' + 10);
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                x |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                x |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                x |= unsigned(c - 'A' + 10);
+            else
+                return std::nullopt;
         }
         v[i] = x;
     }
@@ -25,7 +29,9 @@ std::optional<Color> Color::parse(std::string_view hex) {
 }
 
 std::string Color::hex() const {
-    auto q = [](double c) { return static_cast<unsigned>(std::lround(std::fmin(1.0, std::fmax(0.0, c)) * 255)); };
+    auto q = [](double c) {
+        return static_cast<unsigned>(std::lround(std::fmin(1.0, std::fmax(0.0, c)) * 255));
+    };
     char buf[16];
     if (q(a) == 255)
         std::snprintf(buf, sizeof buf, "%02x%02x%02x", q(r), q(g), q(b));

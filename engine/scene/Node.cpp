@@ -59,7 +59,8 @@ const KindInfo* KindRegistry::find(std::string_view name) const {
 
 std::vector<std::string> KindRegistry::names() const {
     std::vector<std::string> out;
-    for (auto* k : m_kinds) out.push_back(k->name);
+    for (auto* k : m_kinds)
+        out.push_back(k->name);
     return out;
 }
 
@@ -68,22 +69,44 @@ const KindInfo& Node::kindInfo() {
         KindInfo k;
         k.name = "Node";
         k.properties = {
-            prop<Node>("position", ValueType::Point, [](const Node& n) { return n.position(); },
-                       [](Node& n, const Value& v) { n.setPosition(v.asPoint()); }),
-            prop<Node>("rotation", ValueType::Real, [](const Node& n) { return n.rotation(); },
-                       [](Node& n, const Value& v) { n.setRotation(v.asReal()); }),
-            prop<Node>("scale", ValueType::Point, [](const Node& n) { return n.scale(); },
-                       [](Node& n, const Value& v) { n.setScale(v.asPoint()); }),
-            prop<Node>("opacity", ValueType::Real, [](const Node& n) { return n.opacity(); },
-                       [](Node& n, const Value& v) { n.setOpacity(v.asReal()); }),
-            prop<Node>("visible", ValueType::Bool, [](const Node& n) { return n.visible(); },
-                       [](Node& n, const Value& v) { n.setVisible(v.asBool()); }),
+            prop<Node>(
+                "position", ValueType::Point, [](const Node& n) { return n.position(); },
+                [](Node& n, const Value& v) { n.setPosition(v.asPoint()); }),
+            prop<Node>(
+                "rotation", ValueType::Real, [](const Node& n) { return n.rotation(); },
+                [](Node& n, const Value& v) { n.setRotation(v.asReal()); }),
+            prop<Node>(
+                "scale", ValueType::Point, [](const Node& n) { return n.scale(); },
+                [](Node& n, const Value& v) { n.setScale(v.asPoint()); }),
+            prop<Node>(
+                "opacity", ValueType::Real, [](const Node& n) { return n.opacity(); },
+                [](Node& n, const Value& v) { n.setOpacity(v.asReal()); }),
+            prop<Node>(
+                "visible", ValueType::Bool, [](const Node& n) { return n.visible(); },
+                [](Node& n, const Value& v) { n.setVisible(v.asBool()); }),
         };
         k.methods = {
-            {"show", {}, 0, [](Node& n, std::span<const Value>) { n.show(); return Value{}; }},
-            {"hide", {}, 0, [](Node& n, std::span<const Value>) { n.hide(); return Value{}; }},
-            {"queue_free", {}, 0,
-             [](Node& n, std::span<const Value>) { n.queueFree(); return Value{}; }},
+            {"show",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
+                 n.show();
+                 return Value{};
+             }},
+            {"hide",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
+                 n.hide();
+                 return Value{};
+             }},
+            {"queue_free",
+             {},
+             0,
+             [](Node& n, std::span<const Value>) {
+                 n.queueFree();
+                 return Value{};
+             }},
         };
         k.make = [] { return std::make_unique<Node>(); };
         return k;
@@ -98,7 +121,8 @@ Node::Node() : m_self(std::make_shared<Node*>(this)) {}
 Node::~Node() {
     *m_self = nullptr;
     // Children go first, last to first, so that no child outlives its parent.
-    while (!m_children.empty()) m_children.pop_back();
+    while (!m_children.empty())
+        m_children.pop_back();
 }
 
 int Node::indexInParent() const {
@@ -153,8 +177,8 @@ Node* Node::find(std::string_view path) const {
     std::size_t pos = 0;
     while (true) {
         std::size_t slash = path.find('/', pos);
-        std::string_view seg =
-            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        std::string_view seg = path.substr(
+            pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
         if (seg.empty()) return nullptr;
         if (seg == "..") {
             cur = cur->m_parent;
@@ -188,19 +212,20 @@ bool Node::isAncestorOf(const Node* n) const {
 void Node::queueFree() {
     if (m_queuedFree) return;
     markFreed();
-    if (m_tree)
-        m_tree->queueFree(this);
+    if (m_tree) m_tree->queueFree(this);
 }
 
 void Node::markFreed() {
     m_queuedFree = true;
-    for (auto& c : m_children) c->markFreed();
+    for (auto& c : m_children)
+        c->markFreed();
 }
 
 void Node::enterTree(SceneTree* t) {
     m_tree = t;
     t->structureChanged();
-    for (auto& c : m_children) c->enterTree(t);
+    for (auto& c : m_children)
+        c->enterTree(t);
 }
 
 void Node::readyTree() {
@@ -215,7 +240,8 @@ void Node::readyTree() {
 }
 
 void Node::exitTree() {
-    for (auto& c : m_children) c->exitTree();
+    for (auto& c : m_children)
+        c->exitTree();
     onExitTree();
     if (m_tree) m_tree->nodeLeaving(this);
     m_tree = nullptr;
@@ -263,7 +289,9 @@ double Node::effectiveOpacity() const {
     return o;
 }
 
-bool Node::localRect(double&, double&, double&, double&) const { return false; }
+bool Node::localRect(double&, double&, double&, double&) const {
+    return false;
+}
 
 // ----- properties and operations ---------------------------------------------
 
@@ -347,7 +375,9 @@ std::optional<Value> Node::invoke(std::string_view method, std::span<const Value
     return std::nullopt;
 }
 
-void Node::connect(Connection c) { m_connections.push_back(std::move(c)); }
+void Node::connect(Connection c) {
+    m_connections.push_back(std::move(c));
+}
 
 void Node::connect(std::string_view signal, std::function<void(std::span<const Value>)> cb) {
     Connection c;

@@ -32,7 +32,7 @@ struct Connection {
 /// the other kinds derive from it. Children are owned; z-order is child
 /// order (later children draw on top).
 class Node {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -49,7 +49,9 @@ public:
     Node* parent() const { return m_parent; }
     const std::vector<std::unique_ptr<Node>>& children() const { return m_children; }
     std::size_t childCount() const { return m_children.size(); }
-    Node* child(std::size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
+    Node* child(std::size_t i) const {
+        return i < m_children.size() ? m_children[i].get() : nullptr;
+    }
     int indexInParent() const;
     /// Adds a child (at `index`, or last). Inside a live tree the new
     /// subtree enters it and runs its start callbacks, children first.
@@ -61,7 +63,9 @@ public:
     /// The element at a slash-separated path from here ("a/b", "..", "."),
     /// or null when there is none.
     Node* find(std::string_view path) const;
-    template <class T> T* findAs(std::string_view path) const { return dynamic_cast<T*>(find(path)); }
+    template <class T> T* findAs(std::string_view path) const {
+        return dynamic_cast<T*>(find(path));
+    }
     /// Path from the tree's root element, "Main/Menu/Start".
     std::string path() const;
     bool isAncestorOf(const Node* n) const;
@@ -133,9 +137,11 @@ public:
     virtual int advanceGroup() const { return 0; }
     /// Properties outside the kind's table ("material/progress_value").
     virtual std::optional<Value> getExtraProperty(std::string_view) const { return std::nullopt; }
-    virtual SetStatus setExtraProperty(std::string_view, const Value&) { return SetStatus::Unknown; }
+    virtual SetStatus setExtraProperty(std::string_view, const Value&) {
+        return SetStatus::Unknown;
+    }
 
-private:
+  private:
     friend class SceneTree;
     void enterTree(SceneTree* t);
     void readyTree();
@@ -159,8 +165,10 @@ private:
 
 /// Declares the kind boilerplate in a class body.
 #define VANTOR_KIND()                                                                              \
-public:                                                                                            \
+  public:                                                                                          \
     static const ::vantor::KindInfo& kindInfo();                                                   \
-    const ::vantor::KindInfo& kind() const override { return kindInfo(); }
+    const ::vantor::KindInfo& kind() const override {                                              \
+        return kindInfo();                                                                         \
+    }
 
 } // namespace vantor

@@ -9,7 +9,7 @@ class Node;
 /// A handle to an element that reads null once the element is destroyed,
 /// instead of dangling. Cheap to copy.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     explicit NodeRef(std::shared_ptr<Node*> token) : m_token(std::move(token)) {}
     Node* get() const { return m_token ? *m_token : nullptr; }
@@ -17,7 +17,7 @@ public:
     Node* operator->() const { return get(); }
     bool operator==(const NodeRef& o) const { return get() == o.get(); }
 
-private:
+  private:
     std::shared_ptr<Node*> m_token;
 };
 

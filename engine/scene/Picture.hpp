@@ -15,7 +15,7 @@ namespace vantor {
 /// parameters set by name ("progress_value", "aspek_rasio").
 class Picture : public Node {
     VANTOR_KIND()
-public:
+  public:
     const std::optional<std::string>& picture() const { return m_picture; }
     void setPicture(std::optional<std::string> p) { m_picture = std::move(p); }
     bool centered() const { return m_centered; }
@@ -26,7 +26,9 @@ public:
     const Color& color() const { return m_color; }
     const std::map<std::string, Value, std::less<>>& material() const { return m_material; }
     std::optional<Value> materialParam(std::string_view name) const;
-    void setMaterialParam(std::string_view name, Value v) { m_material[std::string(name)] = std::move(v); }
+    void setMaterialParam(std::string_view name, Value v) {
+        m_material[std::string(name)] = std::move(v);
+    }
     /// Drawn size in local units (the region's or the picture's), or none
     /// when there is no picture or it cannot be loaded.
     std::optional<Vec2> drawnSize() const;
@@ -34,7 +36,7 @@ public:
     std::optional<Value> getExtraProperty(std::string_view name) const override;
     SetStatus setExtraProperty(std::string_view name, const Value& v) override;
 
-private:
+  private:
     std::optional<std::string> m_picture;
     bool m_centered = true;
     Vec2 m_offset;
@@ -48,7 +50,7 @@ private:
 /// unless `centered`.
 class Rect : public Node {
     VANTOR_KIND()
-public:
+  public:
     Vec2 size() const { return m_size; }
     void setSize(Vec2 s) { m_size = s; }
     const Color& color() const { return m_color; }
@@ -56,7 +58,7 @@ public:
     bool centered() const { return m_centered; }
     bool localRect(double& x, double& y, double& w, double& h) const override;
 
-private:
+  private:
     Vec2 m_size{100, 100};
     Color m_color;
     bool m_centered = false;
@@ -65,7 +67,7 @@ private:
 /// Text in a box (`size`), aligned left, center or right.
 class Label : public Node {
     VANTOR_KIND()
-public:
+  public:
     const std::string& text() const { return m_text; }
     void setText(std::string t) { m_text = std::move(t); }
     const Color& color() const { return m_color; }
@@ -74,7 +76,7 @@ public:
     const std::string& align() const { return m_align; }
     bool localRect(double& x, double& y, double& w, double& h) const override;
 
-private:
+  private:
     std::string m_text;
     Color m_color;
     double m_fontSize = 32;
@@ -86,10 +88,10 @@ private:
 /// `layer` numbers draw on top. The world is layer 0.
 class Layer : public Node {
     VANTOR_KIND()
-public:
+  public:
     int layer() const { return m_layer; }
 
-private:
+  private:
     int m_layer = 1;
 };
 
@@ -97,7 +99,7 @@ private:
 /// screen's centre, and a zoom of z shows z times more of the world.
 class Camera : public Node {
     VANTOR_KIND()
-public:
+  public:
     ~Camera() override;
     Vec2 zoom() const { return m_zoom; }
     void setZoom(Vec2 z) { m_zoom = z; }
@@ -106,7 +108,7 @@ public:
     void onReady() override;
     void onExitTree() override;
 
-private:
+  private:
     Vec2 m_zoom{1, 1};
     bool m_current = false;
 };

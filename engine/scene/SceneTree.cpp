@@ -27,14 +27,17 @@ void registerEngineKinds() {
         reg.add(*k);
 }
 
-SceneTree::SceneTree(Services services) : m_services(std::move(services)) { registerEngineKinds(); }
+SceneTree::SceneTree(Services services) : m_services(std::move(services)) {
+    registerEngineKinds();
+}
 
 SceneTree::~SceneTree() {
     if (m_root) {
         m_root->exitTree();
         m_root.reset();
     }
-    for (auto& a : m_autoloads) a->exitTree();
+    for (auto& a : m_autoloads)
+        a->exitTree();
     m_autoloads.clear();
 }
 
@@ -69,10 +72,13 @@ namespace {
 void collect(Node* n, std::vector<NodeRef>& advancing, std::vector<NodeRef>& scripted) {
     if (n->advanceGroup() > 0) advancing.push_back(n->ref());
     if (n->script()) scripted.push_back(n->ref());
-    for (const auto& c : n->children()) collect(c.get(), advancing, scripted);
+    for (const auto& c : n->children())
+        collect(c.get(), advancing, scripted);
 }
 
-bool live(Node* n) { return n && n->inTree() && !n->isQueuedForFree(); }
+bool live(Node* n) {
+    return n && n->inTree() && !n->isQueuedForFree();
+}
 } // namespace
 
 void SceneTree::gatherFrameLists() {
@@ -90,7 +96,8 @@ void SceneTree::frame(double dt) {
     // 1. Input queued since the last frame.
     std::vector<InputEvent> input;
     input.swap(m_input);
-    for (const auto& e : input) handleInput(e);
+    for (const auto& e : input)
+        handleInput(e);
 
     // 2. Fixed-rate updates. The lists are gathered again only between
     //    steps, never while a step walks them.
@@ -126,7 +133,9 @@ void SceneTree::frame(double dt) {
     }
 }
 
-void SceneTree::queueFree(Node* n) { m_freeQueue.push_back(n->ref()); }
+void SceneTree::queueFree(Node* n) {
+    m_freeQueue.push_back(n->ref());
+}
 
 void SceneTree::nodeLeaving(Node* n) {
     structureChanged();
@@ -135,11 +144,21 @@ void SceneTree::nodeLeaving(Node* n) {
 
 // ----- input ---------------------------------------------------------------------
 
-void SceneTree::fingerDown(int finger, Vec2 screen) { m_input.push_back({InputEvent::Down, finger, screen}); }
-void SceneTree::fingerMove(int finger, Vec2 screen) { m_input.push_back({InputEvent::Move, finger, screen}); }
-void SceneTree::fingerUp(int finger) { m_input.push_back({InputEvent::Up, finger, {}}); }
-void SceneTree::backRequest() { m_input.push_back({InputEvent::Back, 0, {}}); }
-void SceneTree::cancelKey() { m_input.push_back({InputEvent::Cancel, 0, {}}); }
+void SceneTree::fingerDown(int finger, Vec2 screen) {
+    m_input.push_back({InputEvent::Down, finger, screen});
+}
+void SceneTree::fingerMove(int finger, Vec2 screen) {
+    m_input.push_back({InputEvent::Move, finger, screen});
+}
+void SceneTree::fingerUp(int finger) {
+    m_input.push_back({InputEvent::Up, finger, {}});
+}
+void SceneTree::backRequest() {
+    m_input.push_back({InputEvent::Back, 0, {}});
+}
+void SceneTree::cancelKey() {
+    m_input.push_back({InputEvent::Cancel, 0, {}});
+}
 
 bool SceneTree::isFingerDown(int finger) const {
     auto it = m_fingers.find(finger);
@@ -179,8 +198,10 @@ void SceneTree::handleInput(const InputEvent& e) {
     case InputEvent::Move: {
         Finger& f = m_fingers[e.finger];
         f.pos = e.pos;
-        if (f.down) updatePointer();
-        else if (m_fingers.size() == 1) m_pointer = e.pos; // a mouse hovering
+        if (f.down)
+            updatePointer();
+        else if (m_fingers.size() == 1)
+            m_pointer = e.pos; // a mouse hovering
         break;
     }
     case InputEvent::Up: {
@@ -205,7 +226,9 @@ void SceneTree::handleInput(const InputEvent& e) {
 
 // ----- camera and drawing ------------------------------------------------------------
 
-Camera* SceneTree::currentCamera() const { return static_cast<Camera*>(m_camera.get()); }
+Camera* SceneTree::currentCamera() const {
+    return static_cast<Camera*>(m_camera.get());
+}
 
 void SceneTree::setCurrentCamera(Camera* cam) {
     Camera* old = currentCamera();
@@ -239,7 +262,8 @@ void gather(const Node* n, int layer, const Transform2D& view, std::vector<DrawI
         Transform2D canvas = n->canvasTransform();
         out.push_back({n, inLayer ? canvas : view * canvas, n->effectiveOpacity(), myLayer});
     }
-    for (const auto& c : n->children()) gather(c.get(), myLayer, view, out);
+    for (const auto& c : n->children())
+        gather(c.get(), myLayer, view, out);
 }
 } // namespace
 

@@ -22,11 +22,12 @@ class Camera;
 
 /// What the runner (or a test) sees of a running tree.
 class TreeObserver {
-public:
+  public:
     virtual ~TreeObserver() = default;
     virtual void animationStarted(const Node& /*player*/, std::string_view /*name*/) {}
     virtual void animationFinished(const Node& /*player*/, std::string_view /*name*/) {}
-    virtual void soundStarted(const Node& /*player*/, std::string_view /*stream*/, double /*from*/) {}
+    virtual void soundStarted(const Node& /*player*/, std::string_view /*stream*/,
+                              double /*from*/) {}
     virtual void soundStopped(const Node& /*player*/) {}
     virtual void vibrated(int /*ms*/) {}
     virtual void quit() {}
@@ -58,7 +59,7 @@ struct DrawItem {
 /// frame for ends and time-outs, and in the next frame for call keys
 /// inside an animation (its keys fire on [previous, current) playheads).
 class SceneTree {
-public:
+  public:
     static constexpr double kFixedStep = 1.0 / 60.0;
     static constexpr Vec2 kDesignSize{1920, 1080};
 
@@ -127,7 +128,7 @@ public:
     /// of advancing and scripted elements must be gathered again.
     void structureChanged() { ++m_structure; }
 
-private:
+  private:
     struct InputEvent {
         enum Type { Down, Move, Up, Back, Cancel } type;
         int finger = 0;

@@ -11,7 +11,9 @@ SceneTree& Script::tree() const {
     return *m_node->tree();
 }
 
-Node* Script::find(std::string_view path) const { return m_node ? m_node->find(path) : nullptr; }
+Node* Script::find(std::string_view path) const {
+    return m_node ? m_node->find(path) : nullptr;
+}
 
 std::unique_ptr<Script> ScriptClass::create() const {
     auto s = m_make();

@@ -24,7 +24,7 @@ class ScriptClass;
 /// element's subtree has entered the tree, and then gets the fixed-rate
 /// and per-frame updates while it lives.
 class Script {
-public:
+  public:
     virtual ~Script() = default;
     Node& node() const { return *m_node; }
     SceneTree& tree() const;
@@ -44,7 +44,7 @@ public:
     Node* find(std::string_view path) const;
     template <class T> T* findAs(std::string_view path) const;
 
-private:
+  private:
     friend class Node;
     friend class ScriptClass;
     Node* m_node = nullptr;
@@ -132,7 +132,7 @@ template <class T> using Bare = std::remove_cvref_t<T>;
 /// A registered controller or behaviour class: its name, how to make one,
 /// its operations and its fields.
 class ScriptClass {
-public:
+  public:
     ScriptClass(std::string name, std::function<std::unique_ptr<Script>()> make)
         : m_name(std::move(name)), m_make(std::move(make)) {}
 
@@ -150,7 +150,7 @@ public:
     void addMethod(ScriptMethodDef m) { m_methods.push_back(std::move(m)); }
     void addField(FieldDef f) { m_fields.push_back(std::move(f)); }
 
-private:
+  private:
     std::string m_name;
     std::function<std::unique_ptr<Script>()> m_make;
     std::vector<ScriptMethodDef> m_methods;
@@ -162,7 +162,7 @@ private:
 ///       .method("_on_Back_button_down", &Main::_on_Back_button_down)
 ///       .field("current_scene", &Main::current_scene);
 template <class T> class ScriptBinder {
-public:
+  public:
     ScriptBinder(class ScriptRegistry& reg, std::string name);
 
     template <class R, class... A> ScriptBinder& method(std::string name, R (T::*fn)(A...)) {
@@ -183,7 +183,9 @@ public:
         f.name = std::move(name);
         f.type = detail::typeOf<F>();
         f.enumTable = detail::enumOf<F>();
-        f.get = [member](const Script& s) { return detail::toValue(static_cast<const T&>(s).*member); };
+        f.get = [member](const Script& s) {
+            return detail::toValue(static_cast<const T&>(s).*member);
+        };
         f.set = [member](Script& s, const Value& v) {
             static_cast<T&>(s).*member = detail::fromValue<F>(v);
         };
@@ -207,7 +209,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class R, class... A, std::size_t... I>
     static Value invokeWith(T& self, R (T::*fn)(A...), std::span<const Value> args,
                             std::index_sequence<I...>) {
@@ -224,12 +226,12 @@ private:
 
 /// Controller and behaviour classes by name, for prefabs' `script` entries.
 class ScriptRegistry {
-public:
+  public:
     static ScriptRegistry& global();
     ScriptClass& add(std::string name, std::function<std::unique_ptr<Script>()> make);
     const ScriptClass* find(std::string_view name) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<ScriptClass>> m_classes;
 };
 

@@ -15,7 +15,7 @@ class AdsPlugin;
 /// Makes the device vibrate; each front end has its own (the headless one
 /// only reports it).
 class Vibrator {
-public:
+  public:
     virtual ~Vibrator() = default;
     virtual void vibrate(int milliseconds) = 0;
 };

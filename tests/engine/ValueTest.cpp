@@ -1,5 +1,5 @@
-#include "engine/core/Enum.hpp"
 #include "engine/core/Value.hpp"
+#include "engine/core/Enum.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,11 +15,17 @@ TEST(Value, DisplayStringsMatchTheDebugOverlay) {
         Value v;
         const char* text;
     } cases[] = {
-        {true, "True"},   {false, "False"},       {Value{}, "Null"},
-        {Vec2{960, 540}, "(960, 540)"}, {Vec2{1.5, -2}, "(1.5, -2)"},
-        {3, "3"},         {0.25, "0.25"},         {"Flame", "Flame"},
+        {true, "True"},
+        {false, "False"},
+        {Value{}, "Null"},
+        {Vec2{960, 540}, "(960, 540)"},
+        {Vec2{1.5, -2}, "(1.5, -2)"},
+        {3, "3"},
+        {0.25, "0.25"},
+        {"Flame", "Flame"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.v.toDisplayString(), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.v.toDisplayString(), c.text);
 }
 
 TEST(Value, JsonRoundTripKeepsPointsAndLists) {

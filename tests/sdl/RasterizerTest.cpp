@@ -209,6 +209,13 @@ std::vector<Quad> busyScene(const Texture& t, const Texture& soft) {
     // Unturned and unscaled: the one-texel-per-pixel path.
     quads.push_back(textured(t, Transform2D::make({100, 100}, 0, {1, 1})));
     quads.push_back(textured(t, Transform2D::make({200.5, 100.5}, 0, {1, 1})));
+    // Moved by a fraction of a pixel: the same weights along each row.
+    for (Vec2 p : {Vec2{150.25, 60.75}, Vec2{-3.6, 150.3}, Vec2{300.9, -2.2}}) {
+        quads.push_back(textured(t, Transform2D::make(p, 0, {1, 1})));
+        Quad faded = textured(soft, Transform2D::make(p + Vec2{40, 20}, 0, {1, 1}));
+        faded.tint = Color{0.5, 1, 0.8, 0.6};
+        quads.push_back(faded);
+    }
     return quads;
 }
 
