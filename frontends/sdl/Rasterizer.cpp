@@ -151,7 +151,8 @@ struct Prepared {
     PixelRect box;
     std::uint32_t solid = 0;
     std::uint32_t ka = 256, kr = 256, kg = 256, kb = 256;
-    bool exact = false; // one texel per pixel, on texel centres: no filtering needed
+    bool exact = false;   // one texel per pixel, on texel centres: no filtering needed
+    bool shifted = false; // one texel per pixel, off the texel centres
 };
 
 bool prepare(const Quad& q, int width, int height, Prepared& p) {
@@ -233,9 +234,11 @@ bool prepare(const Quad& q, int width, int height, Prepared& p) {
         if (p.ka == 0) return false;
         const double eps = 1e-9;
         const double fu = p.A * 0.5 + p.E - 0.5, fv = p.D * 0.5 + p.F - 0.5;
-        p.exact = std::abs(p.A - 1) < eps && std::abs(p.B) < eps && std::abs(p.C) < eps &&
-                  std::abs(p.D - 1) < eps && std::abs(fu - std::round(fu)) < 1e-6 &&
-                  std::abs(fv - std::round(fv)) < 1e-6;
+        const bool unit = std::abs(p.A - 1) < eps && std::abs(p.B) < eps && std::abs(p.C) < eps &&
+                          std::abs(p.D - 1) < eps;
+        p.exact =
+            unit && std::abs(fu - std::round(fu)) < 1e-6 && std::abs(fv - std::round(fv)) < 1e-6;
+        p.shifted = unit && !p.exact;
     }
     return true;
 }
@@ -423,15 +426,60 @@ __attribute__((target("avx2"))) void spanExactAvx2(std::uint32_t* __restrict out
     }
     if (i < n) spanExactScalar(out + i, n - i, src + i, s);
 }
+// A picture moved by a fraction of a pixel, neither scaled nor turned: all
+// pixels of a row share the same weights and read neighbouring texels, so
+// no gathering is needed. Same arithmetic as the general filter.
+__attribute__((target("avx2"))) void spanShiftedAvx2(std::uint32_t* __restrict out, int n,
+                                                     const std::uint32_t* r0,
+                                                     const std::uint32_t* r1, std::uint32_t fx,
+                                                     std::uint32_t fy, const SpanSource& s) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wy = _mm256_set1_epi16(static_cast<short>(fy));
+    const __m256i ny = _mm256_set1_epi16(static_cast<short>(256 - fy));
+    const __m256i wx = _mm256_set1_epi16(static_cast<short>(fx));
+    const __m256i nx = _mm256_set1_epi16(static_cast<short>(256 - fx));
+    const auto kb = static_cast<short>(s.kb), kg = static_cast<short>(s.kg);
+    const auto kr = static_cast<short>(s.kr), ka = static_cast<short>(s.ka);
+    const __m256i k =
+        _mm256_setr_epi16(kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + i + 1));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + i + 1));
+        const __m256i leftLo =
+            lerp16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(c, zero), wy, ny);
+        const __m256i leftHi =
+            lerp16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(c, zero), wy, ny);
+        const __m256i rightLo =
+            lerp16(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(d, zero), wy, ny);
+        const __m256i rightHi =
+            lerp16(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(d, zero), wy, ny);
+        tintOver(out + i, lerp16(leftLo, rightLo, wx, nx), lerp16(leftHi, rightHi, wx, nx), k, all,
+                 true);
+    }
+    for (; i < n; ++i) {
+        std::uint32_t px = lerp2(lerp2(r0[i], r1[i], fy), lerp2(r0[i + 1], r1[i + 1], fy), fx);
+        const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
+        px = uniform ? scaleAll(px, s.ka) : scaleEach(px, s.ka, s.kr, s.kg, s.kb);
+        out[i] = over(out[i], px);
+    }
+}
 #endif
 
 using FilteredSpan = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t, std::uint32_t,
                               std::uint32_t, const SpanSource&);
 using ExactSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const SpanSource&);
 
+using ShiftedSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const std::uint32_t*,
+                             std::uint32_t, std::uint32_t, const SpanSource&);
+
 struct Kernels {
     FilteredSpan filtered = spanFilteredScalar;
     ExactSpan exact = spanExactScalar;
+    ShiftedSpan shifted = nullptr; // none: the general filter does it
 };
 
 // Copies finished pixels to the frame. The frame is not read again while
@@ -468,6 +516,7 @@ Kernels pickKernels(bool vector) {
     if (vector && __builtin_cpu_supports("avx2")) {
         k.filtered = spanFilteredAvx2;
         k.exact = spanExactAvx2;
+        k.shifted = spanShiftedAvx2;
     }
 #else
     (void)vector;
@@ -530,6 +579,24 @@ void drawTextured(const Prepared& p, const Kernels& kernels, const Rows& target,
         }
         const auto u = static_cast<std::uint32_t>(roundToInt(pu * 65536.0));
         const auto v = static_cast<std::uint32_t>(roundToInt(pv * 65536.0));
+        if (kernels.shifted && p.shifted) {
+            // The pixels whose filter stays inside the window take the fast
+            // kernel; the edge ones, the general filter.
+            const int ix = static_cast<std::int32_t>(u) >> 16,
+                      iy = static_cast<std::int32_t>(v) >> 16;
+            const int first = std::clamp(p.tx0 - ix, 0, xb - xa);
+            const int last = std::clamp(p.tx1 - ix, first, xb - xa); // exclusive
+            if (iy >= p.ty0 && iy < p.ty1 && last - first >= 8) {
+                const std::uint32_t fx = (u >> 8) & 0xFFu, fy = (v >> 8) & 0xFFu;
+                if (first > 0) kernels.filtered(row, first, u, v, du, dv, s);
+                const std::uint32_t* top = s.tex + std::size_t(iy) * s.tw + ix + first;
+                kernels.shifted(row + first, last - first, top, top + s.tw, fx, fy, s);
+                if (last < xb - xa)
+                    kernels.filtered(row + last, xb - xa - last, u + du * std::uint32_t(last),
+                                     v + dv * std::uint32_t(last), du, dv, s);
+                continue;
+            }
+        }
         kernels.filtered(row, xb - xa, u, v, du, dv, s);
     }
 }
