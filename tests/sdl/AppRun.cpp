@@ -145,6 +145,20 @@ TEST(NoDisplay, AScreenshotThatCannotBeWrittenIsAnError) {
     EXPECT_TRUE(r.has("error")) << r.out;
 }
 
+TEST(NoDisplay, TheSettingsGoUnderTheXdgDataHomeElseUnderHome) {
+    // The real app saves its settings at start; the directory is made then.
+    auto dir = check::freshDir("app-xdg");
+    Outcome r = vantor(dir, "frames 5\n", "--seed 1 --ads absent --screenshot s.png",
+                       std::string(kNoDisplay) + " XDG_DATA_HOME='" + (dir / "xdg").string() + "'");
+    ASSERT_EQ(r.rc, 0) << r.out << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "xdg/vantor/config.cfg"));
+    Outcome h = vantor(dir, "frames 5\n", "--seed 1 --ads absent --screenshot s.png",
+                       std::string(kNoDisplay) + " -u XDG_DATA_HOME HOME='" +
+                           (dir / "home").string() + "'");
+    ASSERT_EQ(h.rc, 0) << h.out << h.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "home/.local/share/vantor/config.cfg"));
+}
+
 TEST(Window, AScriptDrivesTheWindowTakesAShotAndQuitsCleanly) {
     auto dir = check::makeCheckAssets("app-window");
     const std::string script = std::string(kScript) + "shot window.png\n";
