@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace vantor::sdl::check {
 
@@ -50,6 +51,23 @@ inline std::ostream& operator<<(std::ostream& o, Rgb c) {
 bool writeRgbaPng(const std::filesystem::path& file, int w, int h,
                   const std::function<std::uint32_t(int x, int y)>& rgbaAt);
 
+/// Removes the test's directories when the test program ends, unless
+/// VANTOR_KEEP_TEST_FILES=1 asks to keep them for a look.
+struct TempDirs {
+    std::vector<std::filesystem::path> dirs;
+    ~TempDirs() {
+        const char* keep = std::getenv("VANTOR_KEEP_TEST_FILES");
+        if (keep && std::string(keep) == "1") return;
+        std::error_code ec;
+        for (const auto& d : dirs)
+            std::filesystem::remove_all(d, ec);
+    }
+};
+inline TempDirs& tempDirs() {
+    static TempDirs t;
+    return t;
+}
+
 /// A fresh directory under the system's temporary one.
 inline std::filesystem::path freshDir(const std::string& tag) {
     static int counter = 0;
@@ -58,6 +76,7 @@ inline std::filesystem::path freshDir(const std::string& tag) {
         ("vantor-sdl-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    tempDirs().dirs.push_back(dir);
     return dir;
 }
 
