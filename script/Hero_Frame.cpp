@@ -21,11 +21,7 @@ namespace option {
 
 Value read(const SceneTree& tree, std::string_view field) {
     Node* opt = tree.autoload("Option");
-    if (!opt || !opt->script()) return Value{};
-    const ::vantor::Script& s = *opt->script();
-    const ::vantor::FieldDef* f = s.scriptClass().findField(field);
-    if (!f || !f->get) return Value{};
-    return f->get(s);
+    return opt ? opt->field(field).value_or(Value{}) : Value{};
 }
 
 bool vibration(const SceneTree& tree) {
@@ -88,9 +84,7 @@ void Hero_Frame::play_one_shot(const std::string& path, double skip) {
         sp->setStream(path);
     else
         player->setProperty("stream", Value(path));
-    if (::vantor::Script* s = player->script())
-        if (const ::vantor::FieldDef* f = s->scriptClass().findField("skip"); f && f->set)
-            f->set(*s, Value(skip));
+    player->setField("skip", Value(skip));
     holder->addChild(std::move(player));
 }
 

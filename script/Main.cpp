@@ -14,7 +14,6 @@ namespace app {
 
 using ::vantor::AdsPlugin;
 using ::vantor::AnimationPlayer;
-using ::vantor::FieldDef;
 using ::vantor::Node;
 using ::vantor::SoundPlayer;
 using ::vantor::ValueType;
@@ -55,32 +54,11 @@ std::optional<int> sceneFrom(const Value& v) {
 // Another screen's field, written by name the way its own class declares
 // it, so the shell needs neither the menu's nor a hero's class.
 bool setScriptField(Node* n, std::string_view name, const Value& v) {
-    if (!n || !n->script()) return false;
-    const FieldDef* f = n->script()->scriptClass().findField(name);
-    if (!f || !f->set) return false;
-    Value given = v;
-    if (f->type == ValueType::Enum) {
-        if (v.isText() && f->enumTable) {
-            auto member = f->enumTable->find(v.asText());
-            if (!member) return false;
-            given = Value(*member);
-        } else if (!v.isInt()) {
-            return false;
-        }
-    } else {
-        auto c = ::vantor::coerce(v, f->type);
-        if (!c) return false;
-        given = *c;
-    }
-    f->set(*n->script(), given);
-    return true;
+    return n && n->setField(name, v) == ::vantor::SetStatus::Ok;
 }
 
 std::optional<Value> scriptField(const Node* n, std::string_view name) {
-    if (!n || !n->script()) return std::nullopt;
-    const FieldDef* f = n->script()->scriptClass().findField(name);
-    if (!f || !f->get) return std::nullopt;
-    return f->get(*n->script());
+    return n ? n->field(name) : std::nullopt;
 }
 
 void play(AnimationPlayer* p, std::string_view anim) {

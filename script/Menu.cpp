@@ -61,11 +61,7 @@ void Menu::physicsProcess(double) {
 // ----- reaching the shell ----------------------------------------------------------
 
 void Menu::set_shell(std::string_view field, const Value& v) {
-    Node* shell = node().parent();
-    if (!shell || !shell->script()) return;
-    const ::vantor::FieldDef* f = shell->script()->scriptClass().findField(field);
-    if (!f) return;
-    if (auto fitted = ::vantor::coerce(v, f->type)) f->set(*shell->script(), *fitted);
+    if (Node* shell = node().parent()) shell->setField(field, v);
 }
 
 AnimationPlayer* Menu::transisi() const {

@@ -57,12 +57,9 @@ std::string page_name(int page) {
 // that has one.
 std::optional<int> shell_scene(const Menu& m) {
     const Node* shell = m.node().parent();
-    if (!shell || !shell->script()) return std::nullopt;
-    const ::vantor::FieldDef* f = shell->script()->scriptClass().findField("current_scene");
-    if (!f || !f->get) return std::nullopt;
-    const Value v = f->get(*shell->script());
-    if (!v.isInt()) return std::nullopt;
-    return static_cast<int>(v.asInt());
+    const std::optional<Value> v = shell ? shell->field("current_scene") : std::nullopt;
+    if (!v || !v->isInt()) return std::nullopt;
+    return static_cast<int>(v->asInt());
 }
 
 // The element of one guide (never the list), or null.

@@ -13,7 +13,6 @@
 
 namespace app {
 
-using ::vantor::FieldDef;
 using ::vantor::Node;
 
 namespace {
@@ -29,20 +28,12 @@ Node* option(const ::vantor::Script& s) {
     return s.tree().autoload("Option");
 }
 
-const FieldDef* optionField(Node* opt, std::string_view name) {
-    if (!opt || !opt->script()) return nullptr;
-    return opt->script()->scriptClass().findField(name);
-}
-
 Value readOption(Node* opt, std::string_view name) {
-    const FieldDef* f = optionField(opt, name);
-    return f ? f->get(*opt->script()) : Value{};
+    return opt ? opt->field(name).value_or(Value{}) : Value{};
 }
 
 void writeOption(Node* opt, std::string_view name, const Value& v) {
-    const FieldDef* f = optionField(opt, name);
-    if (!f) return;
-    if (auto c = ::vantor::coerce(v, f->type)) f->set(*opt->script(), *c);
+    if (opt) opt->setField(name, v);
 }
 
 // An outfit number: a whole number, also one written as a whole real; none

@@ -55,27 +55,24 @@ struct Builder {
         if (!f)
             return Error{where(file, path) + "script " + n.script()->scriptClass().name() +
                          " has no field '" + key + "'"};
-        Value v = jv.toValue();
-        if (f->type == ValueType::Enum && f->enumTable) {
-            if (v.isText()) {
-                auto m = f->enumTable->find(v.asText());
-                if (!m)
-                    return Error{where(file, path) + "field '" + key + "': '" + v.asText() +
-                                 "' is not one of " + f->enumTable->list()};
-                v = Value(*m);
-            } else if (!v.isInt()) {
-                return Error{where(file, path) + "field '" + key + "' wants a member of " +
-                             f->enumTable->list()};
-            }
-        } else if (!(v.isNull() && f->type == ValueType::Any)) {
-            auto c = coerce(v, f->type);
-            if (!c)
-                return Error{where(file, path) + "field '" + key + "' wants a " +
-                             std::string(valueTypeName(f->type)) + ", got " + jv.dump()};
-            v = *c;
+        const Value v = jv.toValue();
+        switch (n.setField(key, v)) {
+        case SetStatus::Ok:
+            return {};
+        case SetStatus::ReadOnly:
+            return Error{where(file, path) + "field '" + key + "' cannot be set"};
+        default:
+            break;
         }
-        f->set(*n.script(), v);
-        return {};
+        if (f->enumTable) {
+            if (v.isText())
+                return Error{where(file, path) + "field '" + key + "': '" + v.asText() +
+                             "' is not one of " + f->enumTable->list()};
+            return Error{where(file, path) + "field '" + key + "' wants a member of " +
+                         f->enumTable->list()};
+        }
+        return Error{where(file, path) + "field '" + key + "' wants a " +
+                     std::string(valueTypeName(f->type)) + ", got " + jv.dump()};
     }
 
     Result<void> setProp(Node& n, const std::string& path, const std::string& key, const json& jv) {

@@ -411,6 +411,36 @@ void Node::emit(std::string_view signal, std::span<const Value> args) {
     }
 }
 
+std::optional<Value> Node::field(std::string_view name) const {
+    if (!m_script) return std::nullopt;
+    const FieldDef* f = m_script->scriptClass().findField(name);
+    if (!f || !f->get) return std::nullopt;
+    return f->get(*m_script);
+}
+
+SetStatus Node::setField(std::string_view name, const Value& v) {
+    if (!m_script) return SetStatus::Unknown;
+    const FieldDef* f = m_script->scriptClass().findField(name);
+    if (!f) return SetStatus::Unknown;
+    if (!f->set) return SetStatus::ReadOnly;
+    Value given = v;
+    if (f->type == ValueType::Enum) {
+        if (v.isText() && f->enumTable) {
+            auto member = f->enumTable->find(v.asText());
+            if (!member) return SetStatus::WrongType;
+            given = Value(*member);
+        } else if (!v.isInt()) {
+            return SetStatus::WrongType;
+        }
+    } else if (!(v.isNull() && f->type == ValueType::Any)) {
+        auto c = coerce(v, f->type);
+        if (!c) return SetStatus::WrongType;
+        given = std::move(*c);
+    }
+    f->set(*m_script, given);
+    return SetStatus::Ok;
+}
+
 void Node::setScript(std::unique_ptr<Script> s) {
     m_script = std::move(s);
     if (m_script) m_script->m_node = this;

@@ -123,6 +123,12 @@ class Node {
 
     // --- script -------------------------------------------------------------
     Script* script() const { return m_script.get(); }
+    /// A field of the element's script by name, or none when the element
+    /// has no script or the script no such field.
+    std::optional<Value> field(std::string_view name) const;
+    /// Writes a field of the script by name: the value is coerced to the
+    /// field's type, enumeration members may be given by name or number.
+    SetStatus setField(std::string_view name, const Value& v);
     void setScript(std::unique_ptr<Script> s);
 
     // --- engine hooks ---------------------------------------------------------
