@@ -539,9 +539,11 @@
       if (events.length > 4000) events.splice(0, events.length - 4000);
     },
     // For tests and curious people: the runner's `get`/`tree` lines, element
-    // rectangles in CSS pixels, what the app reported, timings.
+    // rectangles and design-screen points in CSS pixels, what the app
+    // reported, timings.
     command: (line) => Module.ccall('vantor_command', 'string', ['string'], [line]),
     rect: (path) => JSON.parse(Module.ccall('vantor_rect', 'string', ['string'], [path])),
+    point: (x, y) => JSON.parse(Module.ccall('vantor_point', 'string', ['number', 'number'], [x, y])),
     eventLog: () => events.slice(),
     stats: summary,
     get started() { return started; },

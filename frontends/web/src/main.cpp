@@ -259,28 +259,42 @@ class WebApp {
         m_out.str({});
         return m_reply.c_str();
     }
-    /// An element's rectangle in the page's CSS pixels, as JSON, or null.
+    /// An element's rectangle in the page's CSS pixels, as JSON, or null:
+    /// the rectangle the runner's `press PATH` presses the centre of.
     const char* rect(const std::string& path) {
         m_reply = "null";
         if (!m_app) return m_reply.c_str();
         Node* n = m_app->runner().resolve(path);
         double x, y, w, h;
         if (!n || !SceneTree::screenRect(*n, x, y, w, h)) return m_reply.c_str();
-        double cw = 0, ch = 0;
-        emscripten_get_element_css_size(kCanvas, &cw, &ch);
-        const double kx = m_box.canvasW > 0 ? cw / m_box.canvasW : 1;
-        const double ky = m_box.canvasH > 0 ? ch / m_box.canvasH : 1;
-        Vec2 a = m_box.toDevice({x, y}), b = m_box.toDevice({x + w, y + h});
-        nlohmann::json j{{"x", a.x * kx},
-                         {"y", a.y * ky},
-                         {"w", (b.x - a.x) * kx},
-                         {"h", (b.y - a.y) * ky},
+        Vec2 a = toPage({x, y}), b = toPage({x + w, y + h});
+        nlohmann::json j{{"x", a.x},
+                         {"y", a.y},
+                         {"w", b.x - a.x},
+                         {"h", b.y - a.y},
                          {"visible", n->isVisibleInTree()}};
         m_reply = j.dump();
         return m_reply.c_str();
     }
+    /// A design-screen point in the page's CSS pixels, as JSON: where a
+    /// finger goes for the runner's `touch X Y`.
+    const char* point(double x, double y) {
+        Vec2 p = toPage({x, y});
+        m_reply = nlohmann::json{{"x", p.x}, {"y", p.y}}.dump();
+        return m_reply.c_str();
+    }
 
   private:
+    /// The page's CSS pixels of a design-screen point (the inverse of toDesign).
+    Vec2 toPage(Vec2 design) const {
+        double cw = 0, ch = 0;
+        emscripten_get_element_css_size(kCanvas, &cw, &ch);
+        const double kx = m_box.canvasW > 0 ? cw / m_box.canvasW : 1;
+        const double ky = m_box.canvasH > 0 ? ch / m_box.canvasH : 1;
+        Vec2 d = m_box.toDevice(design);
+        return {d.x * kx, d.y * ky};
+    }
+
     void flushEvents() {
         if (m_out.tellp() <= 0) return;
         const std::string text = m_out.str();
@@ -396,6 +410,9 @@ EMSCRIPTEN_KEEPALIVE const char* vantor_command(const char* line) {
 }
 EMSCRIPTEN_KEEPALIVE const char* vantor_rect(const char* path) {
     return theApp().rect(path ? path : "");
+}
+EMSCRIPTEN_KEEPALIVE const char* vantor_point(double x, double y) {
+    return theApp().point(x, y);
 }
 }
 

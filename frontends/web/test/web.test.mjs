@@ -64,19 +64,42 @@ async function running(page) {
     null, { timeout: 30000 });
 }
 
-// The value a runner `get` line prints.
-async function get(page, what) {
+// What a runner `get` line prints: the value, and the app's frame and clock then.
+async function reply(page, what) {
   const out = await page.evaluate((line) => VantorHost.command(line), 'get ' + what);
   for (const line of out.split('\n')) {
     if (!line) continue;
     const e = JSON.parse(line);
-    if (e.ev === 'value') return e.value;
+    if (e.ev === 'value') return e;
     if (e.ev === 'error') throw new Error(`get ${what}: ${e.message}`);
   }
   throw new Error(`get ${what}: no answer`);
 }
+const get = async (page, what) => (await reply(page, what)).value;
 
-async function until(page, what, wanted, timeout = 12000) {
+// What the app was doing, for a failure message: whether its frames still
+// come, its clock, the hero screen's animation, the page's errors and the
+// app's last events.
+async function whatTheAppDid(page, events = 15) {
+  const safe = (p) => p.catch((e) => `(${e.message})`);
+  const framesBefore = await safe(page.evaluate(() => VantorHost.stats().frames));
+  await page.waitForTimeout(500);
+  const framesAfter = await safe(page.evaluate(() => VantorHost.stats().frames));
+  const clock = await safe(reply(page, 'Main.current_scene').then((r) => `${r.value}, frame ${r.frame}, t ${r.t} s`));
+  const heroFields = ['henshin', 'ready_sabuk', 'ready_hisatsu', 'endog', 'first_click', 'drag_length', 'hold_button'];
+  const hero = await safe(Promise.all(['@/AnimationPlayer:current_animation', '@/AnimationPlayer:position',
+    ...heroFields.map((f) => '@.' + f)].map((w) => get(page, w)))
+    .then(([name, pos, ...v]) => `${JSON.stringify(name)} at ${pos} s, ` +
+      heroFields.map((f, i) => `${f} ${v[i]}`).join(', ')));
+  const log = await safe(page.evaluate(() => VantorHost.eventLog()).then((l) => l.slice(-events).join('\n')));
+  return `\nthe app: ${clock}; page frames ${framesBefore} -> ${framesAfter} in 0.5 s; ` +
+    `hero screen: animation ${hero}; page errors ${JSON.stringify(page.problems)}\nthe app's last events:\n${log}`;
+}
+
+// Waits on the app's own state, never on the wall clock: a slow machine
+// runs the app's clock slower (each frame's step is at most 0.1 s), and the
+// waits here are only limits for a failure.
+async function until(page, what, wanted, timeout = 20000) {
   const end = Date.now() + timeout;
   let last;
   while (Date.now() < end) {
@@ -84,21 +107,29 @@ async function until(page, what, wanted, timeout = 12000) {
     if (wanted(last)) return last;
     await page.waitForTimeout(100);
   }
-  assert.fail(`${what} is still ${JSON.stringify(last)} after ${timeout} ms`);
+  assert.fail(`${what} is still ${JSON.stringify(last)} after ${timeout} ms` + (await whatTheAppDid(page)));
 }
 const is = (...names) => (v) => names.includes(v);
 
-// An element's rectangle in CSS pixels, once it is shown.
-async function rect(page, p, timeout = 8000) {
+// An element's rectangle in CSS pixels (the one the runner's `press PATH`
+// presses), once it is shown and has stopped moving.
+async function rect(page, p, timeout = 20000) {
   const end = Date.now() + timeout;
+  let before = null;
   for (;;) {
     const r = await page.evaluate((q) => VantorHost.rect(q), p);
-    if (r && r.visible && r.w > 0) return r;
-    if (Date.now() > end) assert.fail(`${p} is not on the screen`);
-    await page.waitForTimeout(100);
+    const shown = r && r.visible && r.w > 0;
+    if (shown && before && ['x', 'y', 'w', 'h'].every((k) => Math.abs(r[k] - before[k]) < 0.5)) return r;
+    before = shown ? r : null;
+    if (Date.now() > end) {
+      assert.fail(`${p} is not still on the screen: ${JSON.stringify(r)}` + (await whatTheAppDid(page)));
+    }
+    await frames(page, 2);
   }
 }
 const centre = (r) => ({ x: r.x + r.w / 2, y: r.y + r.h / 2 });
+// A design-screen point (1920x1080) in CSS pixels: the runner's `touch X Y`.
+const at = (page, x, y) => page.evaluate(([a, b]) => VantorHost.point(a, b), [x, y]);
 
 async function tap(page, p) {
   const c = centre(await rect(page, p));
@@ -115,87 +146,118 @@ async function touches(page) {
     down: (points) => send('touchStart', points),
     move: (points) => send('touchMove', points),
     up: () => send('touchEnd', []),
-    async drag(from, dx, steps = 8) {
+    // A quick finger from `from` to `to`, one step a frame, then lifted. A
+    // slow one would be a hold: the hero screen takes a press that is not a
+    // swipe after 0.8 s of its clock as one.
+    async drag(from, to, steps = 4) {
       await send('touchStart', [{ ...from, id: 1 }]);
       for (let i = 1; i <= steps; ++i) {
-        await send('touchMove', [{ x: from.x + (dx * i) / steps, y: from.y, id: 1 }]);
-        await page.waitForTimeout(30);
+        await frames(page, 1);
+        const f = i / steps;
+        await send('touchMove', [{ x: from.x + (to.x - from.x) * f, y: from.y + (to.y - from.y) * f, id: 1 }]);
       }
+      await frames(page, 2);
       await send('touchEnd', []);
     },
   };
 }
 
-// CSS pixels per design-screen unit (the design screen is 1920 wide).
-async function designScale(page) {
-  const vp = page.viewportSize();
-  return Math.min(vp.width / 1920, vp.height / 1080);
+// Until the app has run `n` more frames.
+async function frames(page, n) {
+  const from = await page.evaluate(() => VantorHost.stats().frames);
+  try {
+    await page.waitForFunction((f) => VantorHost.stats().frames >= f, from + n, { timeout: 20000, polling: 16 });
+  } catch (e) {
+    assert.fail(`the app ran no frames for 20 s (${e.message})` + (await whatTheAppDid(page)));
+  }
+}
+
+// The cover's doors are open (the app starts covered and uncovers each
+// screen it opens).
+async function uncovered(page) {
+  await until(page, 'Main/Transisi/Door_Left:position', (p) => p[0] <= -959);
 }
 
 async function startToCarousel(page) {
-  await rect(page, 'Main/Menu/Menu_Utama/Frame/Start');
-  await page.waitForTimeout(1500); // the buttons rise into place first
-  await tap(page, 'Main/Menu/Menu_Utama/Frame/Start');
+  await uncovered(page);
+  await tap(page, 'Main/Menu/Menu_Utama/Frame/Start'); // once the buttons have risen into place
   await until(page, 'Main.current_scene', is('VANTOR_SELECT', 1));
-  await page.waitForTimeout(900);
+  await rect(page, 'Main/Menu/Menu_Logo/**/Navigation');
+}
+
+// Until what a `get` prints has stayed the same over a few of the app's frames.
+async function steady(page, what) {
+  let before = await get(page, what);
+  for (let i = 0; i < 200; ++i) {
+    await frames(page, 3);
+    const now = await get(page, what);
+    if (JSON.stringify(now) === JSON.stringify(before)) return now;
+    before = now;
+  }
+  assert.fail(`${what} never settled (last ${JSON.stringify(before)})` + (await whatTheAppDid(page)));
+}
+
+// CSS pixels per design-screen unit.
+async function unit(page) {
+  const [a, b] = await Promise.all([at(page, 0, 0), at(page, 1000, 0)]);
+  return (b.x - a.x) / 1000;
 }
 
 // From the carousel to Another Orvane's screen: two slides to the first
 // hero, then a long press there (the hidden bonus) that also picks it.
 async function carouselToAnotherOrvane(page) {
   const t = await touches(page);
-  const s = await designScale(page);
-  const nav = centre(await rect(page, 'Main/Menu/Menu_Logo/**/Navigation'));
+  const u = await unit(page);
   for (let i = 0; i < 2; ++i) {
-    await t.drag({ x: nav.x - 300 * s, y: nav.y }, 1100 * s);
-    await page.waitForTimeout(700);
+    const nav = centre(await rect(page, 'Main/Menu/Menu_Logo/**/Navigation'));
+    const from = { x: nav.x - 300 * u, y: nav.y };
+    await t.drag(from, { x: from.x + 1100 * u, y: from.y });
+    await steady(page, 'Main/Menu/Menu_Logo/Logo/Button_Scroll:position'); // snapped onto a hero
   }
+  assert.equal(await get(page, 'Main/Menu.current_vantor'), 0);
+  const nav = centre(await rect(page, 'Main/Menu/Menu_Logo/**/Navigation'));
   await t.down([{ ...nav, id: 2 }]);
-  await page.waitForTimeout(3400);
+  await until(page, 'Main/Menu.endog', (v) => v === true); // held long enough
   await t.up();
-  await until(page, 'Main.current_scene', is('GAME', 5), 10000);
+  await until(page, 'Main.current_scene', is('GAME', 5));
   assert.equal(await get(page, 'Main.select_vantor'), 'Another_Orvane');
-  await page.waitForTimeout(1500);
+  await uncovered(page);
 }
 
-// Summon the belt and transform, by taps in the middle of the screen, each
-// once the screen's animation before it has ended (a slow machine is slow).
+// The hero screen's animation has ended.
+const heroIdle = (page) => until(page, '@/AnimationPlayer:playing', (v) => v === false);
+
+// Summon the belt and transform: two taps on the body, each once the
+// animation before it has ended.
 async function transform(page) {
-  const s = await designScale(page);
-  const vp = page.viewportSize();
-  const mid = { x: vp.width / 2, y: vp.height / 2 + 20 * s };
-  for (let i = 0; i < 4 && (await get(page, '@.henshin')) !== true; ++i) {
-    await page.touchscreen.tap(mid.x, mid.y);
-    await page.waitForTimeout(2200); // the belt's summon takes 1.5 s
-  }
-  if ((await get(page, '@.henshin')) !== true) {
-    const log = (await page.evaluate(() => VantorHost.eventLog())).slice(-12).join('\n');
-    assert.fail(`the hero did not transform; the app's last events:\n${log}`);
-  }
-  await page.waitForTimeout(4000); // transformations take 2 to 4 s
+  await heroIdle(page);
+  await tap(page, '@/Body');
+  await until(page, '@.ready_sabuk', (v) => v === true);
+  await heroIdle(page); // the belt's summon
+  await tap(page, '@/Body');
+  await until(page, '@.henshin', (v) => v === true);
+  await heroIdle(page); // the transformation
 }
 
 // To the pistol view (a slide to the right) and one shot.
 async function fireThePistol(page) {
   const t = await touches(page);
-  const s = await designScale(page);
-  const vp = page.viewportSize();
-  const off = (vp.width - 1920 * s) / 2;
-  await t.drag({ x: off + 300 * s, y: vp.height / 2 }, 500 * s);
-  await page.waitForTimeout(1200);
+  await t.drag(await at(page, 300, 560), await at(page, 800, 560), 1); // as the runner's pistol walk
+  await until(page, '@/Camera:position', (p) => p[0] === -2195);
   const before = await get(page, '@.PV_47_ammo');
   await tap(page, '@/Senjata/PV-47/Trigger');
-  await page.waitForTimeout(600);
-  const after = await get(page, '@.PV_47_ammo');
-  assert.ok(after < before, `the pistol did not fire (ammo ${before} -> ${after})`);
+  await until(page, '@.PV_47_ammo', (v) => v < before);
 }
 
 // ----- the tests -------------------------------------------------------------------
 
-test('the menu appears and a tap on Start reaches the carousel', async () => {
+// A slow machine runs the hero walks in well over a minute each.
+const LONG = { timeout: 300000 };
+
+test('the menu appears and a tap on Start reaches the carousel', LONG, async () => {
   const { ctx, page } = await open();
   assert.equal(await get(page, 'Main.current_scene'), 'MAIN_MENU');
-  await page.waitForTimeout(1800); // the buttons rise into place
+  await uncovered(page);
   const start = await rect(page, 'Main/Menu/Menu_Utama/Frame/Start');
   // The design screen is letterboxed into the 915x412 window: 1080 units tall.
   assert.ok(start.x > 0 && start.x + start.w < 915 && start.y + start.h <= 412, JSON.stringify(start));
@@ -205,26 +267,26 @@ test('the menu appears and a tap on Start reaches the carousel', async () => {
   await ctx.close();
 });
 
-test('two fingers held on two buttons are both held', async () => {
+test('two fingers held on two buttons are both held', LONG, async () => {
   const { ctx, page } = await open({ query: '&ads=absent' });
-  await page.waitForTimeout(1500);
+  await uncovered(page);
   const a = centre(await rect(page, 'Main/Menu/Menu_Utama/Frame/Setting'));
   const b = centre(await rect(page, 'Main/Menu/Menu_Utama/Frame/Guide'));
   const t = await touches(page);
   // Two touchstarts, one after the other, as a phone may deliver them.
   await t.down([{ ...a, id: 11 }]);
   await t.down([{ ...a, id: 11 }, { ...b, id: 12 }]);
-  await page.waitForTimeout(100);
+  await frames(page, 2);
   assert.equal(await get(page, 'Main/Menu/Menu_Utama/Frame/Setting:pressed'), true);
   assert.equal(await get(page, 'Main/Menu/Menu_Utama/Frame/Guide:pressed'), true);
   await t.up();
-  await page.waitForTimeout(100);
+  await frames(page, 2);
   assert.equal(await get(page, 'Main/Menu/Menu_Utama/Frame/Setting:pressed'), false);
   assert.equal(await get(page, 'Main/Menu/Menu_Utama/Frame/Guide:pressed'), false);
   await ctx.close();
 });
 
-test('a drag and a tap on the carousel open a hero screen; its action vibrates', async () => {
+test('a drag and a tap on the carousel open a hero screen; its action vibrates', LONG, async () => {
   const { ctx, page } = await open();
   await startToCarousel(page);
   await carouselToAnotherOrvane(page);
@@ -232,18 +294,17 @@ test('a drag and a tap on the carousel open a hero screen; its action vibrates',
   await page.screenshot({ path: path.join(SHOTS, 'hero.png') });
   await page.evaluate(() => { window.__vibrations.length = 0; });
   await fireThePistol(page);
+  // The shot's vibration goes out in the frame that fires it.
   const calls = await page.evaluate(() => window.__vibrations);
   if (!calls.includes(100)) {
-    const log = (await page.evaluate(() => VantorHost.eventLog())).slice(-25).join('\n');
-    assert.fail(`navigator.vibrate calls: ${JSON.stringify(calls)}; camera at ` +
-      `${JSON.stringify(await get(page, '@/Camera:position'))}; the app's last events:\n${log}`);
+    assert.fail(`navigator.vibrate calls: ${JSON.stringify(calls)}` + (await whatTheAppDid(page, 25)));
   }
   await page.screenshot({ path: path.join(SHOTS, 'hero-pistol.png') });
   assert.deepEqual(page.problems, []);
   await ctx.close();
 });
 
-test('with vibration off the same action does not vibrate', async () => {
+test('with vibration off the same action does not vibrate', LONG, async () => {
   const { ctx, page } = await open({
     init: () => localStorage.setItem('vantor/config.cfg', '[system]\nvibration=false\n'),
   });
@@ -253,18 +314,25 @@ test('with vibration off the same action does not vibrate', async () => {
   await transform(page);
   await fireThePistol(page);
   assert.deepEqual(await page.evaluate(() => window.__vibrations), []);
+  assert.deepEqual(page.problems, []);
   await ctx.close();
 });
 
-test('a setting changed survives a reload, and sound plays after the first touch', async () => {
+test('a setting changed survives a reload, and sound plays after the first touch', LONG, async () => {
   const { ctx, page } = await open();
   const before = await page.evaluate(() => VantorHost.stats().audio);
-  await page.waitForTimeout(1500);
+  await uncovered(page);
   await tap(page, 'Main/Menu/Menu_Utama/Frame/Setting');
   await until(page, 'Main.current_scene', is('SETTING', 2));
+  // Sound is real time: the worklet plays what the app mixed.
   const after = await page.evaluate(async () => {
-    await new Promise((r) => setTimeout(r, 1200));
-    return VantorHost.stats().audio;
+    const end = performance.now() + 10000;
+    let a = VantorHost.stats().audio;
+    while (performance.now() < end && !(a.state === 'running' && a.peak > 0.01)) {
+      await new Promise((r) => setTimeout(r, 100));
+      a = VantorHost.stats().audio;
+    }
+    return a;
   });
   assert.equal(after.state, 'running', `audio before the touch: ${JSON.stringify(before)}`);
   assert.equal(after.kind, 'worklet');
@@ -273,29 +341,29 @@ test('a setting changed survives a reload, and sound plays after the first touch
   assert.equal(await get(page, 'Option.vibration'), true);
   await tap(page, 'Main/Menu/Setting/Layout/Vibration_Switch');
   await until(page, 'Option.vibration', (v) => v === false);
-  await page.waitForTimeout(600);
-  const stored = await page.evaluate(() => localStorage.getItem('vantor/config.cfg'));
-  assert.match(stored, /\[system\]\s*\nvibration=false/);
+  // The page stores the settings file a few times a second.
+  await page.waitForFunction(
+    () => /\[system\]\s*\nvibration=false/.test(localStorage.getItem('vantor/config.cfg') || ''), null,
+    { timeout: 10000 });
   await page.reload();
   await running(page);
   assert.equal(await get(page, 'Option.vibration'), false);
   await ctx.close();
 });
 
-test('back and Escape go back without leaving the page; quitting shows the start card', async () => {
+test('back and Escape go back without leaving the page; quitting shows the start card', LONG, async () => {
   const { ctx, page } = await open();
   const url = page.url();
   await startToCarousel(page);
   await page.goBack();
   await until(page, 'Main.current_scene', is('MAIN_MENU', 0));
   assert.equal(page.url(), url);
-  await page.waitForTimeout(1200);
   await startToCarousel(page);
   await page.keyboard.press('Escape');
   await until(page, 'Main.current_scene', is('MAIN_MENU', 0));
-  await page.waitForTimeout(1200);
+  await rect(page, 'Main/Menu/Menu_Utama/Frame/Start'); // the main menu is back in place
   await page.keyboard.press('Escape'); // on the main menu: quit
-  await page.waitForSelector('#start-card:not(.hidden)', { timeout: 5000 });
+  await page.waitForSelector('#start-card:not(.hidden)', { timeout: 10000 });
   await page.screenshot({ path: path.join(SHOTS, 'start-card.png') });
   await page.tap('#play');
   await page.waitForFunction(() => document.getElementById('start-card').classList.contains('hidden'));
@@ -303,7 +371,7 @@ test('back and Escape go back without leaving the page; quitting shows the start
   await ctx.close();
 });
 
-test('the page installs and plays offline; portrait asks to turn the phone', async () => {
+test('the page installs and plays offline; portrait asks to turn the phone', LONG, async () => {
   const { ctx, page } = await open();
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
   assert.equal(manifest.orientation, 'landscape');
@@ -320,13 +388,12 @@ test('the page installs and plays offline; portrait asks to turn the phone', asy
   await ctx.setOffline(false);
   assert.equal(await page.isVisible('#rotate-hint'), false);
   await page.setViewportSize({ width: 412, height: 915 });
-  await page.waitForTimeout(200);
-  assert.equal(await page.isVisible('#rotate-hint'), true);
+  await page.waitForSelector('#rotate-hint', { state: 'visible', timeout: 5000 });
   await page.screenshot({ path: path.join(SHOTS, 'portrait.png') });
   await ctx.close();
 });
 
-test('numbers for docs/performance.md', async () => {
+test('numbers for docs/performance.md', LONG, async () => {
   const { ctx, page } = await open();
   const first = await page.evaluate(() => VantorHost.stats().firstFrameMs);
   await startToCarousel(page);
