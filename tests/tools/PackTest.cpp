@@ -119,3 +119,44 @@ TEST(Pack, TwoRunsMakeTheSameBytes) {
         EXPECT_TRUE(a == bytes(dir / "two" / f)) << f << " differs between runs";
     }
 }
+
+TEST(Pack, AFolderOfListsIsOneListAndAnEditRebuildsOnlyItsOwnFiles) {
+    TempDir dir;
+    fs::create_directories(dir / "recipes");
+    write(dir / "recipes/assets.tsv", kSmallList);
+    write(dir / "recipes/Hero.tsv", "Texture/Hero/Lamp.png\tlamp\tshape=round w=16 h=16\n");
+    write(dir / "recipes/notes.txt", "not a list");
+    PackOptions opt{dir / "recipes", dir / "pack", 2, false, {}};
+    auto first = generatePack(opt);
+    ASSERT_TRUE(first.ok()) << first.error();
+    EXPECT_EQ(first->written, 3u);
+
+    age(dir / "pack", std::chrono::seconds(10));
+    for (const char* l : {"assets.tsv", "Hero.tsv"})
+        fs::last_write_time(dir / "recipes" / l,
+                            fs::last_write_time(dir / "recipes" / l) - std::chrono::seconds(20));
+    write(dir / "recipes/Hero.tsv", "Texture/Hero/Lamp.png\tlamp\tshape=ring w=16 h=16\n");
+    auto edited = generatePack(opt);
+    ASSERT_TRUE(edited.ok()) << edited.error();
+    EXPECT_EQ(edited->written, 1u) << "only the edited list's file is made again";
+    EXPECT_EQ(edited->upToDate, 2u);
+}
+
+TEST(Pack, APathInTwoListsNamesBothAndAnEmptyFolderIsAnError) {
+    TempDir dir;
+    fs::create_directories(dir / "recipes");
+    write(dir / "recipes/assets.tsv", kSmallList);
+    write(dir / "recipes/Hero.tsv", "# mine\nTexture/Ui/Dot.png\tlamp\n");
+    auto twice = generatePack({dir / "recipes", dir / "pack", 1, false, {}});
+    ASSERT_FALSE(twice.ok());
+    EXPECT_NE(
+        twice.error().find("Hero.tsv:2: 'Texture/Ui/Dot.png' is already listed at assets.tsv:2"),
+        std::string::npos)
+        << twice.error();
+    EXPECT_FALSE(fs::exists(dir / "pack/AudioLib"));
+
+    fs::create_directories(dir / "empty");
+    auto none = generatePack({dir / "empty", dir / "pack", 1, false, {}});
+    ASSERT_FALSE(none.ok());
+    EXPECT_NE(none.error().find("no asset lists"), std::string::npos) << none.error();
+}

@@ -16,7 +16,7 @@ using namespace assetgen;
 namespace {
 
 Recipe fromList(const std::string& path) {
-    auto list = loadList(VANTOR_ASSET_LIST);
+    auto list = loadList(VANTOR_ASSET_LISTS);
     EXPECT_TRUE(list.ok()) << list.error();
     if (list.ok())
         for (const auto& r : *list)

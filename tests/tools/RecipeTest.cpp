@@ -12,7 +12,7 @@ using namespace assetgen;
 namespace {
 
 std::vector<Recipe> shippedList() {
-    auto list = loadList(VANTOR_ASSET_LIST);
+    auto list = loadList(VANTOR_ASSET_LISTS);
     EXPECT_TRUE(list.ok()) << list.error();
     return list.ok() ? *list : std::vector<Recipe>{};
 }

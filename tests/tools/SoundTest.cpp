@@ -142,7 +142,7 @@ TEST(Sounds, TheMagazineDropIsStillHeardFromPartwayIn) {
 
 TEST(Sounds, LoopsJoinSmoothlyInMemoryAndInTheirFiles) {
     TempDir dir;
-    auto list = loadList(VANTOR_ASSET_LIST);
+    auto list = loadList(VANTOR_ASSET_LISTS);
     ASSERT_TRUE(list.ok()) << list.error();
     int files = 0;
     for (const auto& r : *list) {

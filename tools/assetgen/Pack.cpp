@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -26,15 +27,30 @@ std::string readStamp(const fs::path& dir) {
     return s;
 }
 
-// The newest of the inputs every file depends on: the list and the tool itself.
-fs::file_time_type inputsTime(const PackOptions& opt) {
+// When each list last changed, by its file name, and the tool itself: a file is
+// out of date when it is older than its own list or the tool.
+struct Inputs {
+    std::map<std::string, fs::file_time_type> lists;
+    fs::file_time_type tool = fs::file_time_type::min();
+
+    fs::file_time_type of(const Recipe& r) const {
+        const auto it = lists.find(r.list);
+        return std::max(tool, it == lists.end() ? fs::file_time_type::max() : it->second);
+    }
+};
+
+Inputs inputsTime(const PackOptions& opt, const std::vector<fs::path>& lists) {
+    Inputs in;
     std::error_code ec;
-    auto t = fs::last_write_time(opt.list, ec);
+    for (const auto& l : lists) {
+        const auto t = fs::last_write_time(l, ec);
+        in.lists[l.filename().string()] = ec ? fs::file_time_type::max() : t;
+    }
     if (!opt.tool.empty()) {
         auto tt = fs::last_write_time(opt.tool, ec);
-        if (!ec) t = std::max(t, tt);
+        if (!ec) in.tool = tt;
     }
-    return t;
+    return in;
 }
 
 bool upToDate(const fs::path& file, fs::file_time_type inputs) {
@@ -64,6 +80,8 @@ Result<void> renderAsset(const Recipe& r, const fs::path& file) {
 
 Result<PackStats> generatePack(const PackOptions& opt) {
     const auto start = std::chrono::steady_clock::now();
+    auto files = listFiles(opt.list);
+    if (!files) return Error{files.error()};
     auto list = loadList(opt.list);
     if (!list) return Error{list.error()};
     const std::vector<Recipe>& recipes = *list;
@@ -74,14 +92,14 @@ Result<PackStats> generatePack(const PackOptions& opt) {
 
     // A different generator version may draw every file differently: rebuild them all.
     const bool rebuildAll = opt.force || readStamp(opt.out) != kVersion;
-    const auto inputs = inputsTime(opt);
+    const auto inputs = inputsTime(opt, *files);
 
     std::vector<const Recipe*> todo;
     PackStats stats;
     stats.total = recipes.size();
     for (const auto& r : recipes) {
         const fs::path file = opt.out / r.path;
-        if (!rebuildAll && upToDate(file, inputs)) {
+        if (!rebuildAll && upToDate(file, inputs.of(r))) {
             ++stats.upToDate;
             continue;
         }
@@ -110,7 +128,7 @@ Result<PackStats> generatePack(const PackOptions& opt) {
             auto ok = renderAsset(r, opt.out / r.path);
             if (!ok) {
                 std::lock_guard lock(mutex);
-                errors.push_back("line " + std::to_string(r.line) + ": " + ok.error());
+                errors.push_back(r.list + ":" + std::to_string(r.line) + ": " + ok.error());
             }
         }
     };

@@ -11,10 +11,11 @@ namespace assetgen {
 inline constexpr const char* kVersion = "assetgen 1";
 
 struct PackOptions {
-    std::filesystem::path list; ///< the asset list (assets.tsv)
-    std::filesystem::path out;  ///< the pack's root; files go to out/<path>
-    unsigned jobs = 0;          ///< worker threads; 0 = one per core
-    bool force = false;         ///< rebuild even what is up to date
+    /// The asset list: one file, or a folder whose every *.tsv is read as one list.
+    std::filesystem::path list;
+    std::filesystem::path out; ///< the pack's root; files go to out/<path>
+    unsigned jobs = 0;         ///< worker threads; 0 = one per core
+    bool force = false;        ///< rebuild even what is up to date
     /// The generator's own executable: files older than it are rebuilt too. Empty to skip.
     std::filesystem::path tool;
 };

@@ -470,9 +470,13 @@ Result<Recipe> parseLine(std::string_view line, int lineNo, std::string_view fil
     return r;
 }
 
-Result<std::vector<Recipe>> parseList(std::string_view text, std::string_view file) {
-    std::vector<Recipe> out;
-    std::map<std::string, int, std::less<>> seen;
+namespace {
+
+// Where each path was first listed, across every list of one run.
+using Seen = std::map<std::string, std::string, std::less<>>;
+
+Result<void> appendList(std::string_view text, std::string_view file, Seen& seen,
+                        std::vector<Recipe>& out) {
     int lineNo = 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -485,21 +489,68 @@ Result<std::vector<Recipe>> parseList(std::string_view text, std::string_view fi
         if (content.empty() || content.front() == '#') continue;
         auto r = parseLine(line, lineNo, file);
         if (!r) return Error{r.error()};
-        auto [it, fresh] = seen.emplace(r->path, lineNo);
-        if (!fresh)
-            return Error{std::string(file) + ":" + std::to_string(lineNo) + ": '" + r->path +
-                         "' is already listed on line " + std::to_string(it->second)};
+        r->list = std::string(file);
+        const std::string here = std::string(file) + ":" + std::to_string(lineNo);
+        auto [it, fresh] = seen.emplace(r->path, here);
+        if (!fresh) {
+            // Same list: "line 12"; another list: "assets.tsv:12".
+            const std::string first = it->second;
+            const bool sameList = first.starts_with(std::string(file) + ":");
+            return Error{here + ": '" + r->path + "' is already listed " +
+                         (sameList ? "on line " + first.substr(file.size() + 1) : "at " + first)};
+        }
         out.push_back(std::move(*r));
     }
+    return {};
+}
+
+} // namespace
+
+Result<std::vector<Recipe>> parseList(std::string_view text, std::string_view file) {
+    std::vector<Recipe> out;
+    Seen seen;
+    if (auto ok = appendList(text, file, seen, out); !ok) return Error{ok.error()};
     return out;
 }
 
-Result<std::vector<Recipe>> loadList(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Error{"cannot read the asset list " + file.string()};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseList(ss.str(), file.filename().string());
+Result<std::vector<std::filesystem::path>> listFiles(const std::filesystem::path& where) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(where, ec)) {
+        if (!fs::is_regular_file(where, ec))
+            return Error{"cannot read the asset list " + where.string()};
+        return std::vector<fs::path>{where};
+    }
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(where, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name.ends_with(".tsv") && !name.starts_with("."))
+            files.push_back(e.path());
+    }
+    if (ec) return Error{"cannot list " + where.string() + ": " + ec.message()};
+    if (files.empty()) return Error{"no asset lists (*.tsv) in " + where.string()};
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        const bool sa = a.filename() == "assets.tsv", sb = b.filename() == "assets.tsv";
+        if (sa != sb) return sa;
+        return a.filename() < b.filename();
+    });
+    return files;
+}
+
+Result<std::vector<Recipe>> loadList(const std::filesystem::path& where) {
+    auto files = listFiles(where);
+    if (!files) return Error{files.error()};
+    std::vector<Recipe> out;
+    Seen seen;
+    for (const auto& file : *files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return Error{"cannot read the asset list " + file.string()};
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (auto ok = appendList(ss.str(), file.filename().string(), seen, out); !ok)
+            return Error{ok.error()};
+    }
+    return out;
 }
 
 } // namespace assetgen

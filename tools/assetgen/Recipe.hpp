@@ -26,6 +26,7 @@ struct Recipe {
     std::string path; ///< logical path, e.g. "Texture/Orvane/Lamp_Flame.png"
     std::string kind; ///< body, belt, ..., henshin, shot, ... (never "auto")
     std::map<std::string, std::string, std::less<>> params;
+    std::string list; ///< the list file it came from, for messages ("Orvane.tsv")
     int line = 0;
     FileType type = FileType::Png;
 
@@ -54,8 +55,13 @@ Result<Recipe> parseLine(std::string_view line, int lineNo, std::string_view fil
 /// a path listed twice is an error naming both lines.
 Result<std::vector<Recipe>> parseList(std::string_view text, std::string_view file = "assets.tsv");
 
-/// Reads and parses a list file.
-Result<std::vector<Recipe>> loadList(const std::filesystem::path& file);
+/// The list files behind `where`: the file itself, or every `*.tsv` in a folder
+/// (not its subfolders), the shared `assets.tsv` first and the rest by name.
+Result<std::vector<std::filesystem::path>> listFiles(const std::filesystem::path& where);
+
+/// Reads and parses a list file, or every list in a folder as one list: a path
+/// listed twice, in one list or across two, is an error naming both lines.
+Result<std::vector<Recipe>> loadList(const std::filesystem::path& where);
 
 /// The kind a path's name suggests ("Sabuk_Orvane_Ground.png" is a belt), or "" when
 /// the name says nothing useful.

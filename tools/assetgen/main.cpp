@@ -1,6 +1,6 @@
 // assetgen: draws and synthesizes the placeholder asset pack from the asset list.
 //
-//   assetgen --list assets/recipes/assets.tsv --out DIR [--jobs N] [--force]
+//   assetgen --list assets/recipes --out DIR [--jobs N] [--force]
 
 #include "Pack.hpp"
 
@@ -13,8 +13,9 @@
 namespace {
 
 void usage(FILE* to) {
-    std::fprintf(to, "usage: assetgen --list FILE --out DIR [--jobs N] [--force]\n"
-                     "  --list FILE  the asset list: path<TAB>kind<TAB>params per line\n"
+    std::fprintf(to, "usage: assetgen --list FILE|DIR --out DIR [--jobs N] [--force]\n"
+                     "  --list FILE  the asset list: path<TAB>kind<TAB>params per line;\n"
+                     "               a folder reads every *.tsv in it as one list\n"
                      "  --out DIR    where the pack goes (DIR/<path> for every line)\n"
                      "  --jobs N     worker threads (default: one per core)\n"
                      "  --force      rebuild files that are already up to date\n"
