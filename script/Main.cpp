@@ -5,6 +5,7 @@
 #include "engine/scene/SceneTree.hpp"
 #include "engine/services/Ads.hpp"
 #include "script/Register.hpp"
+#include "script/kit/Mount.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -68,10 +69,6 @@ void play(AnimationPlayer* p, std::string_view anim) {
 void setShown(Node* base, std::string_view path, bool shown) {
     if (!base) return;
     if (Node* n = base->find(path)) n->setVisible(shown);
-}
-
-bool isHeroScreenName(const std::string& s) {
-    return s == "Orvane" || s == "Tessik" || s == "Another_Orvane" || s == "Kordan";
 }
 
 } // namespace
@@ -153,25 +150,18 @@ struct Main::Impl {
 
     // Builds the chosen hero screen, hands it the choice and mounts it under
     // Game (it uncovers the screen itself). False when there is nothing to
-    // build, and then the menu stays.
+    // build, and then the menu stays; a screen that could not be built has
+    // been reported by then.
     static bool buildHeroScreen(Main& m) {
         Node* game = m.find("Game");
-        if (!game || !isHeroScreenName(m.select_vantor)) return false;
-        auto built = m.tree().instantiate("Scene/" + m.select_vantor);
-        if (!built) return false;
-        std::unique_ptr<Node> screen = std::move(*built);
+        if (!game) return false;
         Node* menu = Impl::menu(m);
-        if (m.select_vantor == "Kordan") {
-            // A suit number outside the table gets the first suit.
-            auto key = vantorEnumTable(Kordan_type{}).nameOf(m.Kordan_armor);
-            setScriptField(screen.get(), "current_vantor",
-                           Value(std::string(key.empty() ? "Kordan" : key)));
-        } else if (m.select_vantor == "Another_Orvane") {
-            auto endog = scriptField(menu, "endog");
-            setScriptField(screen.get(), "endog", Value(endog && endog->asBool()));
-        }
+        kit::Hand_Over hand_over;
+        hand_over.suit_key = kit::suit_key(m.Kordan_armor);
+        auto endog = scriptField(menu, "endog");
+        hand_over.endog = endog && endog->asBool();
+        if (!kit::mount_hero_screen(m.tree(), *game, m.select_vantor, hand_over)) return false;
         if (menu) menu->queueFree();
-        game->addChild(std::move(screen));
         return true;
     }
 

@@ -129,6 +129,10 @@ class ScriptRunner::Observer : public TreeObserver {
     }
     void vibrated(int ms) override { m_r.print(ojson{{"ev", "vibrate"}, {"ms", ms}}); }
     void quit() override { m_r.print(ojson{{"ev", "quit"}}); }
+    // The app goes on after it (back on the carousel, say): no exit code.
+    void error(std::string_view message) override {
+        m_r.print(ojson{{"ev", "error"}, {"line", 0}, {"message", message}});
+    }
     void appEvent(const nlohmann::json& e) override {
         ojson o;
         for (auto it = e.begin(); it != e.end(); ++it)
@@ -473,6 +477,7 @@ HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hoo
     services.ads = m_parts->ads.get();
     services.vibrator = vibrator ? vibrator : &m_parts->vibrator;
     services.dataDir = resolveDataDir(opts.dataDir);
+    services.errors = hooks.errors;
     m_tree = std::make_unique<SceneTree>(services);
     m_hooks = std::move(hooks);
     m_runner = std::make_unique<ScriptRunner>(*m_tree, out, m_hooks, opts.dt.value_or(1.0 / 60.0));

@@ -54,6 +54,9 @@ struct AppHooks {
     std::function<Node*(SceneTree&)> mountedScreen;
     /// Draws the current frame to a PNG (where a renderer is built).
     std::function<Result<void>(SceneTree&, const std::filesystem::path&)> screenshot;
+    /// Where the app's errors go for a person to read, besides the runner's
+    /// `error` events (the desktop writes them on standard error).
+    std::function<void(std::string_view)> errors;
 };
 
 /// Runs a headless script against a tree and prints one JSON object per

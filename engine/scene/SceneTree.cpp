@@ -344,6 +344,11 @@ void SceneTree::vibrate(int milliseconds) {
     if (m_services.vibrator) m_services.vibrator->vibrate(milliseconds);
 }
 
+void SceneTree::reportError(std::string_view message) {
+    if (m_observer) m_observer->error(message);
+    if (m_services.errors) m_services.errors(message);
+}
+
 void SceneTree::quit() {
     if (m_quit) return;
     m_quit = true;

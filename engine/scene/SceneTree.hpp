@@ -33,6 +33,9 @@ class TreeObserver {
     virtual void quit() {}
     /// App-defined events ({"ev":"scene",...}); the object has no frame or time yet.
     virtual void appEvent(const nlohmann::json& /*event*/) {}
+    /// Something the app could not do and the user should hear of (a screen
+    /// that could not be built); the message names the file and element.
+    virtual void error(std::string_view /*message*/) {}
 };
 
 /// One element to draw, in draw order, with its screen transform.
@@ -113,6 +116,9 @@ class SceneTree {
     Random* random() const { return m_services.random; }
     AdsPlugin* ads() const { return m_services.ads; }
     void vibrate(int milliseconds);
+    /// Tells the observer and the front end's error sink that the app could
+    /// not do something (a screen that could not be built). The app goes on.
+    void reportError(std::string_view message);
     void quit();
     bool quitRequested() const { return m_quit; }
     void setObserver(TreeObserver* o) { m_observer = o; }

@@ -30,6 +30,9 @@ struct Services {
     Vibrator* vibrator = nullptr;
     /// The per-user data directory (the settings file lives there).
     std::filesystem::path dataDir;
+    /// Where the app's errors go for a person to read (standard error on
+    /// the desktop); may be empty.
+    std::function<void(std::string_view)> errors;
 };
 
 } // namespace vantor

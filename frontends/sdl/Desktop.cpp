@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 #include <string_view>
 
@@ -68,6 +69,8 @@ Result<void> Desktop::start(bool hiddenWindow) {
     hooks.screenshot = [this](SceneTree&, const std::filesystem::path& file) {
         return screenshot(file);
     };
+    // The window shows no text of its own for these: standard error it is.
+    hooks.errors = [](std::string_view message) { std::cerr << "vantor: " << message << '\n'; };
     m_app = std::make_unique<HeadlessApp>(m_opts, m_events, hooks, &m_vibrator);
     m_input = std::make_unique<InputRouter>(m_app->tree());
     m_painter = std::make_unique<Painter>(m_app->tree().assets());

@@ -420,6 +420,17 @@ TEST(ShellFlow, AHeroScreenThatCannotBeBuiltLeavesTheCarouselUp) {
         EXPECT_TRUE(s.shown("Navigasi/Back"));
         EXPECT_EQ(s.anims(m, kFader, "In"), 1) << "the music comes back";
         EXPECT_EQ(s.anims(m, kCover, "Out"), 1);
+        // And the user's developer hears why, once, as a line-0 error.
+        auto errors = s.since(m, "error");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0]["line"], 0);
+        const std::string message = errors[0]["message"];
+        if (std::string(who) == "Tessik") {
+            EXPECT_NE(message.find("Tessik.json"), std::string::npos) << message;
+            EXPECT_NE(message.find("Nope"), std::string::npos) << message;
+        } else {
+            EXPECT_NE(message.find("no hero screen"), std::string::npos) << message;
+        }
     }
 }
 

@@ -181,5 +181,24 @@ TEST(Window, ATallWindowKeepsTheDesignScreenWhole) {
     expectCheckScreen(*img, 600, 900, false);
 }
 
+TEST(Window, AHeroScreenThatCannotBeBuiltSaysWhyOnStandardError) {
+    auto dir = check::freshDir("app-broken-hero");
+    std::filesystem::create_directories(dir / "assets/Scene");
+    std::ofstream(dir / "assets/Scene/Orvane.json")
+        << R"({"root": {"name": "Orvane", "children": [{"name": "Body", "kind": "Picturex"}]}})";
+    // Start, the carousel, a tap on it (Orvane), and a look at where we are.
+    const char* script = "frames 2\nads consent-ok\nwait 1\npress Main/Menu/Menu_Utama/**/Start\n"
+                         "release\nwait 2\npress Main/Menu/Menu_Logo/**/Navigation\nrelease\n"
+                         "wait 2\nget Main.current_scene\n";
+    Outcome r =
+        vantor(dir, script,
+               "--seed 1 --ads scripted --assets assets --data-dir data --window 640x360", kWindow);
+    ASSERT_EQ(r.rc, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("Scene/Orvane.json: Orvane/Body: unknown kind 'Picturex'"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.has("value", "value", "VANTOR_SELECT")) << r.out;
+}
+
 } // namespace
 } // namespace vantor::sdl

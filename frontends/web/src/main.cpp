@@ -31,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -102,7 +103,10 @@ class WebApp {
         }
         opts->dataDir = kDataDir;
         restoreSettings();
-        m_app = std::make_unique<HeadlessApp>(*opts, m_out, app::appHooks(), &m_vibrator);
+        AppHooks hooks = app::appHooks();
+        // Standard error is the browser's console.
+        hooks.errors = [](std::string_view message) { std::cerr << "vantor: " << message << '\n'; };
+        m_app = std::make_unique<HeadlessApp>(*opts, m_out, std::move(hooks), &m_vibrator);
         if (auto r = m_app->boot(); !r) {
             vantor_js_failed(r.error().c_str());
             m_app.reset();
