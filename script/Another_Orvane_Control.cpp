@@ -38,12 +38,7 @@ bool Another_Orvane_Control::_stand_by() {
 }
 
 bool Another_Orvane_Control::camera_home() const {
-    ::vantor::Camera* cam = camera();
-    return !cam || cam->position().x == kHome.x;
-}
-
-void Another_Orvane_Control::move_camera(Vec2 to) {
-    if (::vantor::Camera* cam = camera()) cam->setPosition(to);
+    return camera_at().x == kHome.x;
 }
 
 void Another_Orvane_Control::stop_unform_hold() {
@@ -134,7 +129,7 @@ void Another_Orvane_Control::update_camera() {
         drag_length = 0;
         first_click = 0;
         hold_button = true;
-        move_camera(kPistolView);
+        place_camera(kPistolView);
         stop_unform_hold();
         play_audio("AudioLib/Weapon_Equip.mp3");
     } else if (step == Swipe_Step::TO_RIGHT && !camera_home()) {
@@ -143,7 +138,7 @@ void Another_Orvane_Control::update_camera() {
         hold_button = true;
         // The way back closes the bonus for the life of the screen.
         endog = false;
-        move_camera(kHome);
+        place_camera(kHome);
         stop_unform_hold();
         play_audio("AudioLib/Kordan_Machine_Gun_Mag_Drop.mp3", 0.41);
     }
@@ -170,31 +165,30 @@ void Another_Orvane_Control::update_debug() {
 } // namespace app
 
 VANTOR_REGISTER_SCRIPT(Another_Orvane_Control) {
-    using C = app::Another_Orvane_Control;
-    ::vantor::ScriptBinder<C>(reg, "Another_Orvane_Control")
-        .field("henshin", &C::henshin)
-        .field("ready_sabuk", &C::ready_sabuk)
-        .field("ready_hisatsu", &C::ready_hisatsu)
-        .field("hold_button", &C::hold_button)
-        .field("first_click", &C::first_click)
-        .field("drag_length", &C::drag_length)
-        .field("PV_47_ammo", &C::PV_47_ammo)
-        .field("PV_47_ammo_click", &C::PV_47_ammo_click)
-        .field("PV_47_ammo_equip", &C::PV_47_ammo_equip)
-        .field("endog", &C::endog)
-        .method("_on_Body_button_down", &C::_on_Body_button_down)
-        .method("_on_Body_button_up", &C::_on_Body_button_up)
-        .method("_on_Unform_timeout", &C::_on_Unform_timeout)
-        .method("_on_AnimationPlayer_animation_finished",
-                &C::_on_AnimationPlayer_animation_finished)
-        .method("_on_Trigger_button_down", &C::_on_Trigger_button_down)
-        .method("_on_Trigger_button_up", &C::_on_Trigger_button_up)
-        .method("_on_Reload_button_down", &C::_on_Reload_button_down)
-        .method("_on_Reload_button_up", &C::_on_Reload_button_up)
-        .method("add_spark", &C::add_spark)
-        .method("update_debug", &C::update_debug)
-        .method("update_camera", &C::update_camera)
-        .method("_stand_by", &C::_stand_by)
-        .method("play_audio", &C::play_audio)
-        .method("vibrate", &C::vibrate);
+    using Self = app::Another_Orvane_Control;
+    ::vantor::ScriptBinder<Self>(reg, "Another_Orvane_Control")
+        .field(VANTOR_BIND(henshin))
+        .field(VANTOR_BIND(ready_sabuk))
+        .field(VANTOR_BIND(ready_hisatsu))
+        .field(VANTOR_BIND(hold_button))
+        .field(VANTOR_BIND(first_click))
+        .field(VANTOR_BIND(drag_length))
+        .field(VANTOR_BIND(PV_47_ammo))
+        .field(VANTOR_BIND(PV_47_ammo_click))
+        .field(VANTOR_BIND(PV_47_ammo_equip))
+        .field(VANTOR_BIND(endog))
+        .method(VANTOR_BIND(_on_Body_button_down))
+        .method(VANTOR_BIND(_on_Body_button_up))
+        .method(VANTOR_BIND(_on_Unform_timeout))
+        .method(VANTOR_BIND(_on_AnimationPlayer_animation_finished))
+        .method(VANTOR_BIND(_on_Trigger_button_down))
+        .method(VANTOR_BIND(_on_Trigger_button_up))
+        .method(VANTOR_BIND(_on_Reload_button_down))
+        .method(VANTOR_BIND(_on_Reload_button_up))
+        .method(VANTOR_BIND(add_spark))
+        .method(VANTOR_BIND(update_debug))
+        .method(VANTOR_BIND(update_camera))
+        .method(VANTOR_BIND(_stand_by))
+        .method(VANTOR_BIND(play_audio))
+        .method(VANTOR_BIND(vibrate));
 }

@@ -64,7 +64,6 @@ class Another_Orvane_Control : public Hero_Frame {
   private:
     void drag_magazine(double delta);
     bool camera_home() const;
-    void move_camera(Vec2 to);
     void stop_unform_hold();
     ::vantor::Tweener* tweener(int which) const;
 };

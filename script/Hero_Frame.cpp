@@ -5,6 +5,8 @@
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Picture.hpp"
 #include "engine/scene/SceneTree.hpp"
+#include "script/Option.hpp"
+#include "script/Temp_Audio.hpp"
 
 #include <cmath>
 #include <limits>
@@ -39,10 +41,6 @@ int outfit(const SceneTree& tree, std::string_view field, int fallback) {
 
 } // namespace option
 
-std::string outfit_picture(int n) {
-    return "Texture/Normal_Body/Baju_" + std::to_string(n) + ".jpg";
-}
-
 // ----- debug overlay and swipe measure ---------------------------------------------
 
 std::string debug_line(std::string_view head, const Value& value) {
@@ -65,7 +63,7 @@ void Hero_Frame::show_outfit(std::string_view body_path, std::string_view option
                              int fallback) {
     auto* body = findAs<::vantor::Picture>(body_path);
     if (!body) return;
-    body->setPicture(outfit_picture(option::outfit(tree(), option_field, fallback)));
+    body->setPicture(Option::outfitPicture(option::outfit(tree(), option_field, fallback)));
 }
 
 void Hero_Frame::uncover() {
@@ -73,19 +71,7 @@ void Hero_Frame::uncover() {
 }
 
 void Hero_Frame::play_one_shot(const std::string& path, double skip) {
-    Node* holder = find(kOneShotHolder);
-    if (!holder) return;
-    auto made = tree().instantiate(kOneShotPrefab);
-    if (!made || !*made) return;
-    std::unique_ptr<Node> player = std::move(*made);
-    // The sound and the offset go in before it is attached: attaching it
-    // starts it.
-    if (auto* sp = dynamic_cast<::vantor::SoundPlayer*>(player.get()))
-        sp->setStream(path);
-    else
-        player->setProperty("stream", Value(path));
-    player->setField("skip", Value(skip));
-    holder->addChild(std::move(player));
+    Temp_Audio::play(find(kOneShotHolder), path, skip);
 }
 
 void Hero_Frame::play_on(std::string_view player_path, const std::string& path, double from) {
@@ -130,6 +116,19 @@ AnimationPlayer* Hero_Frame::player(std::string_view path) const {
 bool Hero_Frame::player_idle(std::string_view path) const {
     AnimationPlayer* p = player(path);
     return !p || !p->isPlaying();
+}
+
+Vec2 Hero_Frame::camera_at(std::string_view path) const {
+    const ::vantor::Camera* cam = camera(path);
+    return cam ? cam->position() : kHome;
+}
+
+void Hero_Frame::place_camera(Vec2 at, std::string_view path) {
+    if (::vantor::Camera* cam = camera(path)) cam->setPosition(at);
+}
+
+void Hero_Frame::place_camera_x(double x, std::string_view path) {
+    if (::vantor::Camera* cam = camera(path)) cam->setPosition(Vec2{x, cam->position().y});
 }
 
 } // namespace app

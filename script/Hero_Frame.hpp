@@ -31,9 +31,6 @@ bool vibration(const ::vantor::SceneTree& tree);
 int outfit(const ::vantor::SceneTree& tree, std::string_view field, int fallback);
 } // namespace option
 
-/// The untransformed body picture for outfit n.
-std::string outfit_picture(int n);
-
 // ----- the debug overlay -------------------------------------------------------
 
 /// One line of a debug text: `head` as written ("Henshin : ", "First
@@ -61,20 +58,20 @@ Swipe_Step swipe_step(double moved_right);
 // ----- the frame every hero controller shares ---------------------------------------
 
 /// Base of the hero controllers: what a screen does when it is attached,
-/// one-shot sounds, vibration and the effect prefabs. Each controller
-/// keeps its own spelling of these (`play_audio` with or without an
-/// offset, a whole or real vibration count) and calls into these helpers.
+/// one-shot sounds, vibration, the effect prefabs and the camera. Each
+/// controller keeps its own spelling of the operations its screen calls
+/// (`play_audio` with or without an offset, a whole or real vibration
+/// count) and calls into these. The services are public so that the hero
+/// kit's parts (script/kit/) can work on any hero.
 class Hero_Frame : public ::vantor::Script {
   public:
     /// The shell's transition player, two levels above this screen's root.
     static constexpr std::string_view kTransitionPath = "../../Transisi/Transisi";
     /// Where one-shot sound players go, directly under the root.
     static constexpr std::string_view kOneShotHolder = "Temp_Audio_Box";
-    static constexpr std::string_view kOneShotPrefab = "Scene/Temp_Audio";
     /// The camera's home, the centre of the design screen.
     static constexpr Vec2 kHome{960, 540};
 
-  protected:
     /// Gives the body element the outfit picture (n from `Option.<field>`).
     void show_outfit(std::string_view body_path, std::string_view option_field, int fallback);
     /// Plays "Out" on the shell's transition, which uncovers the screen.
@@ -107,6 +104,14 @@ class Hero_Frame : public ::vantor::Script {
     ::vantor::AnimationPlayer* player(std::string_view path = "AnimationPlayer") const;
     /// True while the animation player plays nothing (or there is none).
     bool player_idle(std::string_view path = "AnimationPlayer") const;
+
+    /// The camera's position; home where the screen has no camera.
+    Vec2 camera_at(std::string_view path = "Camera") const;
+    /// Puts the camera at a station at once. The screen's effect layers
+    /// that follow the camera (kit::Camera_Follower) come along in this
+    /// frame's per-frame updates.
+    void place_camera(Vec2 at, std::string_view path = "Camera");
+    void place_camera_x(double x, std::string_view path = "Camera");
 };
 
 } // namespace app

@@ -10,7 +10,9 @@
 #include "engine/scene/Picture.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/services/Random.hpp"
+#include "script/Option.hpp"
 #include "script/Register.hpp"
+#include "script/Temp_Audio.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,7 @@ using ::vantor::Timer;
 
 Menu::Menu() {
     for (int n = 1; n <= 8; ++n)
-        baju.push_back("Texture/Normal_Body/Baju_" + std::to_string(n) + ".jpg");
+        baju.push_back(Option::outfitPicture(n));
 }
 
 Menu::~Menu() = default;
@@ -113,22 +115,7 @@ void Menu::_on_Bledek_Timer_timeout() {
 // A fresh player each time, hung under the shell: sounds never cut each
 // other off, and one started just before the menu goes plays to its end.
 void Menu::_play_audio(std::string path) {
-    Node* holder = find("../Temp_Audio");
-    if (!holder) return;
-    auto made = tree().instantiate("Scene/Temp_Audio");
-    if (!made) return;
-    std::unique_ptr<Node> player = std::move(*made);
-    Node* sound = player.get();
-    if (!sound->isA("SoundPlayer")) {
-        sound = nullptr;
-        for (const auto& c : player->children())
-            if (c->isA("SoundPlayer")) {
-                sound = c.get();
-                break;
-            }
-    }
-    if (sound) sound->setProperty("stream", Value(std::move(path)));
-    holder->addChild(std::move(player));
+    Temp_Audio::play(find("../Temp_Audio"), path);
 }
 
 // ----- helpers -----------------------------------------------------------------

@@ -13,3 +13,11 @@
         return true;                                                                               \
     }();                                                                                           \
     static void vantorBind_##NAME(::vantor::ScriptRegistry& reg)
+
+/// A member's name and address together, so a binding writes each name once:
+///   using Self = app::Orvane_Control;
+///   ScriptBinder<Self>(reg, "Orvane_Control")
+///       .field(VANTOR_BIND(form))
+///       .method(VANTOR_BIND(_on_Summon_Sabuk_button_down));
+/// `Self` must name the bound class where the macro is used.
+#define VANTOR_BIND(MEMBER) #MEMBER, &Self::MEMBER

@@ -1,0 +1,36 @@
+#include "script/kit/Camera_Follower.hpp"
+
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "script/Register.hpp"
+
+namespace app::kit {
+
+void Camera_Follower::ready() {
+    m_start = node().position();
+    follow();
+}
+
+void Camera_Follower::process(double) {
+    follow();
+}
+
+void Camera_Follower::follow() {
+    const ::vantor::Camera* cam = tree().currentCamera();
+    if (!cam) return;
+    const Vec2 moved = cam->position() - home;
+    Vec2 at = m_start;
+    at.x += moved.x;
+    if (axes == "xy") at.y += moved.y;
+    node().setPosition(at);
+}
+
+} // namespace app::kit
+
+VANTOR_REGISTER_SCRIPT(Camera_Follower) {
+    using Self = app::kit::Camera_Follower;
+    ::vantor::ScriptBinder<Self>(reg, "Camera_Follower")
+        .field(VANTOR_BIND(axes))
+        .field(VANTOR_BIND(home))
+        .method(VANTOR_BIND(follow));
+}

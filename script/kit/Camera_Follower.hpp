@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Script.hpp"
+#include "script/Types.hpp"
+
+#include <string>
+
+namespace app::kit {
+
+/// Keeps an element where it stands relative to the camera: an effect
+/// layer that must stay in view at every camera station (explosions,
+/// flashes, the sun of a transformation). Attached in a screen's data:
+///
+///   {"name": "Explode", "kind": "Node", "script": "Camera_Follower",
+///    "fields": {"axes": "x"}}
+///
+/// The element's own position counts from the camera's home; each frame it
+/// is moved by as much as the current camera has left home, on x only
+/// (`axes` "x", the default) or on both axes ("xy"). Scripts run in tree
+/// order after the controller at the root, so a camera moved by a handler,
+/// a timer or an animation is followed in that same frame.
+class Camera_Follower : public ::vantor::Script {
+  public:
+    std::string axes = "x";
+    Vec2 home{960, 540};
+
+    void ready() override;
+    void process(double delta) override;
+    /// Moves the element to follow the current camera now.
+    void follow();
+
+  private:
+    Vec2 m_start;
+};
+
+} // namespace app::kit
