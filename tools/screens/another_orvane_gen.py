@@ -1,34 +1,11 @@
-import json, math, os
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Scene")
-
-def P(path, prop, keys, interp="linear"):
-    return {"path": path, "property": prop, "interp": interp, "keys": keys}
-def C(path, keys):
-    return {"type": "call", "path": path, "keys": [{"t": t, "method": m, "args": a} for (t, m, a) in keys]}
-def anim(name, length, tracks, comment=None):
-    a = {"name": name, "length": length, "tracks": tracks}
-    if comment: a = {"comment": comment, **a}
-    return a
+#!/usr/bin/env python3
+"""Writes assets/Scene/Another_Orvane.json and its kick spark, Spark_Another_Kick.json.
+The pistol's muzzle flash and casings are shared effects (effects_gen.py)."""
+from screenlib import C, P, add, anim, blink, main, pic, rot, shake, spark_prefab
 
 BELT = [0, -35]          # the belt's place on the body, in the body's frame
 BELT_SCALE = 0.42
-def rot(v, deg):
-    r = math.radians(deg)
-    return [round(v[0]*math.cos(r) - v[1]*math.sin(r), 1), round(v[0]*math.sin(r) + v[1]*math.cos(r), 1)]
-def add(a, b): return [round(a[0]+b[0], 1), round(a[1]+b[1], 1)]
-def shake(t0, amp=14, n=6, step=0.05):
-    keys = [[t0, [960, 540]]]
-    for i in range(1, n+1):
-        a = amp * (1 - i/(n+1)) * (1 if i % 2 else -1)
-        keys.append([round(t0 + i*step, 3), [960, 540 + round(a, 1)]])
-    keys.append([round(t0 + (n+1)*step, 3), [960, 540]])
-    return P("Camera", "position", keys)
-def blink(t0, t1, period, hi=1.0, lo=0.15, end=None):
-    keys, t, on = [], t0, True
-    while t < t1 - 1e-9:
-        keys.append([round(t, 3), hi if on else lo]); on = not on; t += period
-    keys.append([round(t1, 3), hi if end is None else end])
-    return keys
+
 
 # ---------------------------------------------------------------- the screen
 summon = anim("Summon_Sabuk", 1.5, [
@@ -141,9 +118,6 @@ reset = anim("RESET", 0.05, [
     P("FX/Charge", "emitting", [[0, False]], "step"),
 ], "every element the belt animations move, back at its start")
 
-def pic(name, picture, **kw):
-    d = {"name": name, "kind": "Picture", "picture": picture}; d.update(kw); return d
-
 # The pistol lies muzzle up with its grip to the right, so the magazine
 # slides out of the grip toward the right. Positions in the pistol's frame.
 pv47 = {"name": "PV-47", "position": [-2700, 976], "children": [
@@ -216,17 +190,6 @@ screen = {
 }
 
 # ---------------------------------------------------------------- effects
-def self_removing(length, tracks):
-    """An autoplay animation that ends by removing the effect."""
-    return {"name": "AnimationPlayer", "kind": "AnimationPlayer", "autoplay": "Spark",
-            "animations": [anim("Spark", length, tracks + [C(".", [(length, "queue_free", [])])])]}
-
-def spark_prefab(name, comment, emitter, flash_pic, flash_color, length, flash_keys, extra_children=(), extra_tracks=()):
-    root = {"name": name, "kind": "ParticleEmitter", "one_shot": True, **emitter, "children": [
-        pic("Flash", flash_pic, opacity=0.0, color=flash_color, scale=[0, 0]), *extra_children,
-        self_removing(length, [P("Flash", "scale", flash_keys[0]), P("Flash", "opacity", flash_keys[1]), *extra_tracks])]}
-    return {"comment": comment, "root": root}
-
 spark_kick = spark_prefab("Spark_Another_Kick",
     "The kick's hit: a red burst with a white core and flying sparks; it removes itself.",
     {"amount": 42, "lifetime": 0.7, "speed": 950, "spread": 180, "direction": 0.0, "gravity": [0, 900],
@@ -238,76 +201,10 @@ spark_kick = spark_prefab("Spark_Another_Kick",
      P("Core", "opacity", [[0, 1.0], [0.35, 0.0]]),
      P("Core", "rotation", [[0, 0.0], [0.35, 90.0]])])
 
-spark_pv47 = spark_prefab("PV-47_Spark",
-    "The PV-47's muzzle flash: a short upward flare and a few sparks; it removes itself.",
-    {"amount": 12, "lifetime": 0.22, "speed": 900, "spread": 18, "direction": -90.0, "gravity": [0, 0],
-     "particle_scale": 1.0, "picture": "Texture/Ui/Spark.png", "color": "ffd070"},
-    "Texture/Ani/Light.png", "ffb040", 0.3,
-    ([[0, [0.6, 1.0]], [0.04, [1.0, 1.9]], [0.14, [0.3, 0.6]]], [[0, 1.0], [0.14, 0.0]]),
-    [pic("Star", "Texture/Ani/Flash.png", opacity=0.0, scale=[0, 0], color="fff0c0")],
-    [P("Star", "scale", [[0, [0.35, 0.35]], [0.1, [0.1, 0.1]]]), P("Star", "opacity", [[0, 1.0], [0.1, 0.0]])])
 
-spark_generic = spark_prefab("Spark",
-    "A hit spark: a bright star and a spray of sparks; it removes itself.",
-    {"amount": 24, "lifetime": 0.45, "speed": 750, "spread": 180, "direction": 0.0, "gravity": [0, 700],
-     "particle_scale": 1.2, "picture": "Texture/Ui/Spark.png", "color": "fff0b0"},
-    "Texture/Ani/Flash.png", "fff4d0", 0.6,
-    ([[0, [0.2, 0.2]], [0.08, [0.9, 0.9]], [0.35, [1.1, 1.1]]], [[0, 1.0], [0.35, 0.0]]))
+def screens():
+    return {"Another_Orvane": screen, "Spark_Another_Kick": spark_kick}
 
-def echo(name, direction, comment):
-    return {"comment": comment, "root": {
-        "name": name, "kind": "ParticleEmitter", "script": "Echo_Kanan", "emitting": False, "one_shot": True,
-        "amount": 22, "lifetime": 0.45, "speed": 760, "spread": 14, "direction": direction, "gravity": [0, 0],
-        "particle_scale": 1.8, "picture": "Texture/Ani/Light.png", "color": "fff2b0",
-        "children": [{"name": "Timer", "kind": "Timer", "wait_time": 0.7, "autostart": True}]},
-        "connections": [{"from": "Timer", "signal": "timeout", "method": "_on_Timer_timeout"}]}
 
-def casing(name, picture_scale, flights, life, comment):
-    anims = []
-    for i, (vx, vy, g, spin, dur) in enumerate(flights):
-        steps = 8
-        pos = [[round(dur*k/steps, 3), [round(vx*dur*k/steps, 1) + 0.0, round(vy*dur*k/steps + 0.5*g*(dur*k/steps)**2, 1)]]
-               for k in range(steps + 1)]
-        anims.append(anim("Dor_%d" % i, dur, [
-            P("Pelor", "position", pos),
-            P("Pelor", "rotation", [[0, 90.0], [dur, 90.0 + spin]]),
-            P("Pelor", "opacity", [[0, 1.0], [round(dur*0.7, 3), 1.0], [dur, 0.0]])]))
-    return {"comment": comment, "root": {"name": name, "script": "Pelor", "children": [
-        pic("Pelor", "Texture/Kordan/Pelor.png", scale=[picture_scale, picture_scale], rotation=90.0),
-        {"name": "AnimationPlayer", "kind": "AnimationPlayer", "animations": anims},
-        {"name": "Timer", "kind": "Timer", "wait_time": life, "autostart": True}]},
-        "connections": [{"from": "Timer", "signal": "timeout", "method": "_on_Timer_timeout"}]}
-
-# Flights in the holder's frame: x and y speeds, gravity, spin (degrees), length.
-pelor_pv47 = casing("Pelor_PV-47", 0.8, [
-    (-520, -1150, 3000, 620, 0.8), (-700, -950, 3000, -540, 0.75),
-    (-380, -1300, 3000, 760, 0.85), (-620, -1250, 3200, -700, 0.8)], 0.95,
-    "A PV-47 casing: out of the ejection port to the left and up, spinning, then falling away.")
-pelor_rv73 = casing("Pelor_RV-73", 1.0, [
-    (560, -1000, 3200, 560, 0.7), (760, -820, 3200, -480, 0.65),
-    (420, -1150, 3200, 700, 0.75), (680, -1100, 3400, -640, 0.7)], 0.85,
-    "An RV-73 casing: thrown up and to the right of the holder, spinning, then falling away. "
-    "Mirror the holder (scale x -1) to throw them the other way.")
-
-files = {
-    "Another_Orvane": screen, "Spark_Another_Kick": spark_kick, "PV-47_Spark": spark_pv47, "Spark": spark_generic,
-    "Echo_Kanan": echo("Echo_Kanan", 0.0, "The right echo: a short streak of light to the right; it removes itself."),
-    "Echo_Kiri": echo("Echo_Kiri", 180.0, "The left echo: a short streak of light to the left; it removes itself."),
-    "Pelor_PV-47": pelor_pv47, "Pelor_RV-73": pelor_rv73,
-}
-def compact(v, ind=0):
-    one = json.dumps(v, ensure_ascii=False)
-    if len(one) + ind <= 100 or not isinstance(v, (list, dict)):
-        return one
-    pad = " " * (ind + 2)
-    if isinstance(v, dict):
-        items = [pad + json.dumps(k) + ": " + compact(x, ind + 2) for k, x in v.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * ind + "}"
-    items = [pad + compact(x, ind + 2) for x in v]
-    return "[\n" + ",\n".join(items) + "\n" + " " * ind + "]"
-
-os.makedirs(OUT, exist_ok=True)
-for n, d in files.items():
-    with open(os.path.join(OUT, n + ".json"), "w") as f:
-        f.write(compact(d) + "\n")
-print("ok")
+if __name__ == "__main__":
+    main(screens)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes assets/Scene/Guide.json and the guide lines of assets.tsv."""
-import json, os, sys
+"""Writes assets/Scene/Guide.json: the list of guides and one illustrated guide per hero.
+`python3 guide_gen.py --recipes` prints the asset-list lines of the guides' page pictures."""
+import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Scene", "Guide.json")
+from screenlib import C, P, main
 
 # ---- where the parts are on each page picture (1600 x 900 pixels) ----------
 BELT = {"buckle": (800, 480), "top": (800, 178), "left": (304, 494), "right": (1296, 494)}
@@ -225,7 +226,6 @@ def mark(s, text, gesture, points):
     for i, p in enumerate(pts):
         rings.append({"name": "Cincin" if i == 0 else "Cincin_%d" % (i + 1), "kind": "Picture",
                       "picture": "Texture/Guide/Mark.png", "position": [p[0] - cx, p[1] - cy]})
-    # The tag stands above the rings, or below them near the top of the picture.
     # Each ring has its tag above it, or below it near the top of the picture.
     tag = TAG[gesture]
     tags = []
@@ -240,16 +240,13 @@ def mark(s, text, gesture, points):
     children = rings + tags
     tracks = []
     for r in rings:
-        tracks.append({"path": r["name"], "property": "scale", "interp": "linear",
-                       "keys": [[0, [0.3, 0.3]], [0.22, [1.2, 1.2]], [0.36, [1.0, 1.0]],
-                                [0.9, [1.18, 1.18]], [1.3, [1.0, 1.0]], [1.8, [1.0, 1.0]]]})
-        tracks.append({"path": r["name"], "property": "opacity", "interp": "linear",
-                       "keys": [[0, 0.0], [0.18, 1.0], [0.9, 0.7], [1.3, 1.0]]})
+        tracks.append(P(r["name"], "scale", [[0, [0.3, 0.3]], [0.22, [1.2, 1.2]], [0.36, [1.0, 1.0]],
+                                             [0.9, [1.18, 1.18]], [1.3, [1.0, 1.0]], [1.8, [1.0, 1.0]]]))
+        tracks.append(P(r["name"], "opacity", [[0, 0.0], [0.18, 1.0], [0.9, 0.7], [1.3, 1.0]]))
     # Swipes show their direction: the arrow travels the way the finger goes.
     d = {"right": (1, 0), "left": (-1, 0), "up": (0, -1), "sideways": (1, 0)}.get(gesture)
     for t in tags:
-        tracks.append({"path": t["name"], "property": "opacity", "interp": "linear",
-                       "keys": [[0, 0.0], [0.25, 0.0], [0.45, 1.0]]})
+        tracks.append(P(t["name"], "opacity", [[0, 0.0], [0.25, 0.0], [0.45, 1.0]]))
         if d:
             x, y = t["position"]
             a, b = [x - 45 * d[0], y - 45 * d[1]], [x + 45 * d[0], y + 45 * d[1]]
@@ -257,9 +254,8 @@ def mark(s, text, gesture, points):
             if gesture == "sideways":
                 keys += [[1.5, a]]
             keys += [[1.8, [x, y]]]
-            tracks.append({"path": t["name"], "property": "position", "interp": "linear", "keys": keys})
-    tracks.append({"type": "call", "path": "../../../../Klik",
-                   "keys": [{"t": 0, "method": "play", "args": [0]}]})
+            tracks.append(P(t["name"], "position", keys))
+    tracks.append(C("../../../../Klik", [(0, "play", [0])]))
     children.append({"name": "Animasi", "kind": "AnimationPlayer",
                      "animations": [{"name": "Start", "length": 1.8, "tracks": tracks}]})
     return {"name": str(s), "position": [cx, cy], "visible": s == 0, "children": children}
@@ -300,7 +296,7 @@ def guide(name, title, pages):
                       "children": [step(s, it[0]) for s, it in enumerate(items)]})
     kontrol = [{"name": "Guide_Step_%d" % s, "kind": "Button",
                 "position": [STEP_X + STEP_W / 2, ROW_Y + s * ROW_STEP + ROW_H / 2],
-                "size": [STEP_W, ROW_H]} for s in range(6)]
+                "size": [STEP_W, ROW_H]} for s in range(STEP_BUTTONS)]
     # The left arrow counts the pages down, the right one up.
     kontrol += [arrow("Guide_Next", 470, "\u25c0"), arrow("Guide_Previous", 810, "\u25b6")]
     return {"name": name, "visible": False, "children": [
@@ -347,43 +343,46 @@ def guide_list():
     ] + items}
 
 
-doc = {
-    "comment": "The guide screens: the list of guides (Menu) and one element per guide. A guide page p has "
-               "Sub_Judul/Page_p, Ilustrasi/Mark/Page_p/<s> (a mark with its Start animation), "
-               "Step/Page_p/<s> (a step with its Shade) and the picture Texture/Guide/<guide>/<p>.jpg. "
-               "Marks stand in the picture's own pixels, measured from its centre. The buttons are "
-               "wired in Scene/Menu, whose controller runs them.",
-    "root": {"name": "Guide", "visible": False,
-             "children": [guide_list()] + [guide(n, t, p) for n, t, p in GUIDES]},
-}
+STEP_BUTTONS = 6  # step buttons on every guide: the longest guide page has six steps
 
 
-# ---- compact printing: small leaves on one line ---------------------------
-def dump(v, ind=0):
-    sp = "  " * ind
-    one = json.dumps(v, ensure_ascii=False)
-    leaf = isinstance(v, dict) and not ({"children", "animations", "tracks", "root"} & v.keys())
-    if len(one) + len(sp) <= 110 or leaf or not isinstance(v, (dict, list)):
-        return one
-    if isinstance(v, list):
-        return "[\n" + ",\n".join("  " * (ind + 1) + dump(x, ind + 1) for x in v) + "\n" + sp + "]"
-    parts = []
-    for k, x in v.items():
-        parts.append("  " * (ind + 1) + json.dumps(k) + ": " + dump(x, ind + 1))
-    return "{\n" + ",\n".join(parts) + "\n" + sp + "}"
+def menu_connections(prefix="Guide/"):
+    """The guide buttons' connections. They live in the menu's file, whose controller runs
+    the guides; `prefix` is where the guide prefab stands in the menu."""
+    conns = [{"from": prefix + "Menu/" + b, "signal": "button_down", "method": "_on_%s_button_down" % b}
+             for b, _, _, _ in LIST]
+    for name, _, _ in GUIDES:
+        for b in ["Guide_Step_%d" % s for s in range(STEP_BUTTONS)] + ["Guide_Next", "Guide_Previous"]:
+            conns.append({"from": "%s%s/Kontrol/%s" % (prefix, name, b), "signal": "button_down",
+                          "method": "_on_%s_button_down" % b})
+    return conns
 
 
-with open(OUT, "w") as f:
-    f.write(dump(doc) + "\n")
+def recipe_lines():
+    """The asset-list lines that draw the guides' page pictures."""
+    lines = []
+    for name, _, pages in sorted(GUIDES, key=lambda g: g[0]):
+        for p, (recipe, _, _) in enumerate(pages):
+            kind, params = recipe.split("\t")
+            lines.append("Texture/Guide/%s/%d.jpg\t\t%s\t\t%s caption=\"\" w=1600 h=900" % (name, p, kind, params))
+    return lines
 
-# Recipe lines for the page pictures.
-if len(sys.argv) > 2:
-    with open(sys.argv[2], "w") as f:
-        for name, _, pages in sorted(GUIDES, key=lambda g: g[0]):
-            for p, (recipe, _, _) in enumerate(pages):
-                kind, params = recipe.split("\t")
-                path = "Texture/Guide/%s/%d.jpg" % (name, p)
-                f.write("%s\t%s\t%s caption=\"\" w=1600 h=900\n" % (path, kind, params))
 
-for name, _, pages in GUIDES:
-    print(name, len(pages), [len(p[2]) for p in pages], file=sys.stderr)
+def screens():
+    doc = {
+        "comment": "The guide screens: the list of guides (Menu) and one element per guide. A guide page p has "
+                   "Sub_Judul/Page_p, Ilustrasi/Mark/Page_p/<s> (a mark with its Start animation), "
+                   "Step/Page_p/<s> (a step with its Shade) and the picture Texture/Guide/<guide>/<p>.jpg. "
+                   "Marks stand in the picture's own pixels, measured from its centre. The buttons are "
+                   "wired in Scene/Menu, whose controller runs them.",
+        "root": {"name": "Guide", "visible": False,
+                 "children": [guide_list()] + [guide(n, t, p) for n, t, p in GUIDES]},
+    }
+    return {"Guide": doc}
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--recipes"]:
+        print("\n".join(recipe_lines()))
+    else:
+        main(screens)

@@ -1,54 +1,14 @@
 #!/usr/bin/env python3
-"""Writes assets/Scene/Menu.json (kept out of the repo: the JSON is the source)."""
-import json, sys
+"""Writes assets/Scene/Menu.json: the main menu with its lightning, the hero carousel, the
+suit-family picker, settings and credit, and the guide screens' wiring."""
+import guide_gen
+from screenlib import C, P, button, label, main, node, pic, rect
 
 LOGO_POS = [510, -590, -1690, -2800, -3890]
 HEROES = ["Another_Orvane", "Tessik", "Orvane", "Kordan", "Zavek"]
 HERO_LABEL = {"Another_Orvane": "Another Orvane", "Tessik": "Tessik", "Orvane": "Orvane",
               "Kordan": "Kordan", "Zavek": "Zavek"}
 MENU_LOGO_PLAYER = "Awan_Player"
-
-
-def pic(name, picture, pos, **kw):
-    d = {"name": name, "kind": "Picture", "picture": picture, "position": pos}
-    d.update(kw)
-    return d
-
-
-def rect(name, pos, size, color, **kw):
-    d = {"name": name, "kind": "Rect", "position": pos, "size": size, "color": color}
-    d.update(kw)
-    return d
-
-
-def label(name, text, pos, size, font, color="ffffff", align="center", **kw):
-    d = {"name": name, "kind": "Label", "text": text, "position": pos, "size": size,
-         "font_size": font, "color": color, "align": align}
-    d.update(kw)
-    return d
-
-
-def button(name, pos, size, **kw):
-    d = {"name": name, "kind": "Button", "position": pos, "size": size}
-    d.update(kw)
-    return d
-
-
-def node(name, children, pos=None, **kw):
-    d = {"name": name, "kind": "Node"}
-    if pos is not None:
-        d["position"] = pos
-    d.update(kw)
-    d["children"] = children
-    return d
-
-
-def prop(path, property, keys, interp="linear"):
-    return {"path": path, "property": property, "interp": interp, "keys": keys}
-
-
-def call(path, keys):
-    return {"type": "call", "path": path, "keys": keys}
 
 
 # ----- the sky behind the main menu and the carousel --------------------------------
@@ -81,12 +41,12 @@ def cloud_loop(prefix, clouds, length=6.0):
     for i, (x, y, s, o) in enumerate(CLOUDS[:clouds]):
         amp = (60 + 25 * (i % 3)) * (1 if i % 2 == 0 else -1)
         lift = 8 if i % 2 == 0 else -6
-        tracks.append(prop(f"{prefix}Awan_{i + 1}", "position",
+        tracks.append(P(f"{prefix}Awan_{i + 1}", "position",
                            [[0, [x, y]], [length / 2, [x + amp, y + lift]], [length, [x, y]]]))
-        tracks.append(prop(f"{prefix}Awan_{i + 1}", "opacity",
+        tracks.append(P(f"{prefix}Awan_{i + 1}", "opacity",
                            [[0, o], [length / 2, min(1.0, o + 0.15)], [length, o]]))
     if prefix_extra := SPOT.get(prefix + str(clouds)):
-        tracks.append(prop(prefix_extra, "opacity", [[0, 0.35], [length / 2, 0.5], [length, 0.35]]))
+        tracks.append(P(prefix_extra, "opacity", [[0, 0.35], [length / 2, 0.5], [length, 0.35]]))
     return {"name": "Awan_Gerak", "length": length, "loop": True, "tracks": tracks}
 
 
@@ -113,14 +73,14 @@ def bledek(k):
     tracks = []
     sky_keys = [[t, round(v * strength, 3)] for t, v in keys]
     for panel in ("Menu_Utama", "Menu_Logo"):
-        tracks.append(prop(f"{panel}/Langit/Kilat", "opacity", sky_keys))
-        tracks.append(prop(f"{panel}/Langit/Bledek_{k}", "opacity", keys))
+        tracks.append(P(f"{panel}/Langit/Kilat", "opacity", sky_keys))
+        tracks.append(P(f"{panel}/Langit/Bledek_{k}", "opacity", keys))
         for e in extra:
-            tracks.append(prop(f"{panel}/Langit/Bledek_{e}", "opacity",
+            tracks.append(P(f"{panel}/Langit/Bledek_{e}", "opacity",
                                [[0, 0], [0.06, 0.8], [0.2, 0.3], [0.38, 0]]))
     if thunder:
         # Thunder rolls in a moment after the flash, as one-shot sounds that never cut each other off.
-        tracks.append(call(".", [{"t": 0.12, "method": "_play_audio", "args": [thunder]}]))
+        tracks.append(C(".", [(0.12, "_play_audio", [thunder])]))
     return {"name": f"Bledek_{k}", "length": length, "tracks": tracks}
 
 
@@ -256,35 +216,30 @@ setting = node("Setting", [
     ]),
 ], visible=False)
 
-# The guide screens are their own prefab (the guides' author keeps it); keep
-# whatever connections the current Menu.json has for them.
+# The guide screens are their own prefab (guide_gen.py); the menu's controller runs them,
+# so their buttons are wired here.
 guide = {"name": "Guide", "instance": "Scene/Guide"}
-try:
-    _old = json.load(open(sys.argv[1]))
-    GUIDE_CONNECTIONS = [c for c in _old.get("connections", []) if c.get("from", "").startswith("Guide/")]
-except (OSError, ValueError):
-    GUIDE_CONNECTIONS = []
 
 
 # ----- start, pager -------------------------------------------------------------------
 start = {"name": "Start", "length": 1.4, "tracks": [
-    prop("Menu_Utama/Text", "position", [[0, [0, -140]], [0.7, [0, 12]], [0.9, [0, 0]]]),
-    prop("Menu_Utama/Text", "opacity", [[0, 0], [0.6, 1]]),
-    prop("Menu_Utama/Frame", "position", [[0, [0, 320]], [0.35, [0, 320]], [1.1, [0, -14]], [1.3, [0, 0]]]),
-    prop("Menu_Utama/Frame", "opacity", [[0, 0], [0.35, 0], [0.9, 1]]),
-    prop("Menu_Logo/Logo", "opacity", [[0, 0], [0.6, 1]]),
-    prop("Menu_Logo/Logo", "position", [[0, [0, 560]], [0.6, [0, 500]]]),
-    prop("Menu_Utama/Langit/Kilat", "opacity", [[0, 0.6], [0.5, 0]]),
+    P("Menu_Utama/Text", "position", [[0, [0, -140]], [0.7, [0, 12]], [0.9, [0, 0]]]),
+    P("Menu_Utama/Text", "opacity", [[0, 0], [0.6, 1]]),
+    P("Menu_Utama/Frame", "position", [[0, [0, 320]], [0.35, [0, 320]], [1.1, [0, -14]], [1.3, [0, 0]]]),
+    P("Menu_Utama/Frame", "opacity", [[0, 0], [0.35, 0], [0.9, 1]]),
+    P("Menu_Logo/Logo", "opacity", [[0, 0], [0.6, 1]]),
+    P("Menu_Logo/Logo", "position", [[0, [0, 560]], [0.6, [0, 500]]]),
+    P("Menu_Utama/Langit/Kilat", "opacity", [[0, 0.6], [0.5, 0]]),
 ]}
 
 pager_buka = {"name": "Pager_Buka", "length": 2.2, "tracks": [
     # The gate shuts behind the cover and opens onto the family picker.
-    prop("Vess_Family/Pager/Kiri", "position", [[0, [0, 0]], [1.15, [0, 0]], [1.9, [-960, 0]]]),
-    prop("Vess_Family/Pager/Kanan", "position", [[0, [960, 0]], [1.15, [960, 0]], [1.9, [1920, 0]]]),
-    prop("Vess_Family/Helm", "opacity", [[0, 0], [1.3, 0], [2.0, 1]]),
-    prop("Vess_Family/Helm", "scale", [[0, [0.85, 0.85]], [1.3, [0.85, 0.85]], [2.0, [1.04, 1.04]], [2.2, [1, 1]]]),
-    prop("Menu_Logo/Logo/Button_Scroll/Kordan", "opacity", [[0, 1], [0.1, 0.4], [0.2, 1], [0.3, 0.4], [0.4, 1]]),
-    call(".", [{"t": 1.15, "method": "_play_audio", "args": ["AudioLib/Menu_Pager_Buka.mp3"]}]),
+    P("Vess_Family/Pager/Kiri", "position", [[0, [0, 0]], [1.15, [0, 0]], [1.9, [-960, 0]]]),
+    P("Vess_Family/Pager/Kanan", "position", [[0, [960, 0]], [1.15, [960, 0]], [1.9, [1920, 0]]]),
+    P("Vess_Family/Helm", "opacity", [[0, 0], [1.3, 0], [2.0, 1]]),
+    P("Vess_Family/Helm", "scale", [[0, [0.85, 0.85]], [1.3, [0.85, 0.85]], [2.0, [1.04, 1.04]], [2.2, [1, 1]]]),
+    P("Menu_Logo/Logo/Button_Scroll/Kordan", "opacity", [[0, 1], [0.1, 0.4], [0.2, 1], [0.3, 0.4], [0.4, 1]]),
+    C(".", [(1.15, "_play_audio", ["AudioLib/Menu_Pager_Buka.mp3"])]),
 ]}
 
 menu = {
@@ -324,26 +279,14 @@ for hero in ("Orvane", "Tessik", "Another_Orvane"):
         connect(f"Setting/Layout/Normal_Body_Select/{hero}_Body_{side}", "button_down",
                 f"_on_{hero}_Body_{side}_button_down")
 connect("Setting/Layout/Credit", "button_down", "_on_Credit_button_down")
-conns.extend(GUIDE_CONNECTIONS)
+conns.extend(guide_gen.menu_connections("Guide/"))
 
 
-# Compact, readable output: short lists (points, keys) on one line.
-def dump(o, ind=0):
-    pad = "  " * ind
-    if isinstance(o, dict):
-        if not o:
-            return "{}"
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, ind + 1)}' for k, v in o.items()]
-        flat = "{ " + ", ".join(f"{json.dumps(k)}: {dump(v, 0)}" for k, v in o.items()) + " }"
-        if len(flat) + len(pad) < 110 and "\n" not in flat:
-            return flat
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(o, list):
-        flat = json.dumps(o, ensure_ascii=False)
-        if len(flat) + len(pad) < 110:
-            return flat.replace(", ", ", ")
-        return "[\n" + ",\n".join(f"{pad}  {dump(v, ind + 1)}" for v in o) + "\n" + pad + "]"
-    return json.dumps(o, ensure_ascii=False)
 
 
-open(sys.argv[1], "w").write(dump(menu) + "\n")
+def screens():
+    return {"Menu": menu}
+
+
+if __name__ == "__main__":
+    main(screens)
