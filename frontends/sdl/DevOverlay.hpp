@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.hpp"
-#include "frontends/sdl/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontends/sdl/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 #include "frontends/sdl/SceneRenderer.hpp"
 #include "frontends/sdl/TextRenderer.hpp"
@@ -15,14 +15,12 @@ class SceneTree;
 
 namespace vantor::sdl {
 
-/// Draws a whole frame of the tree into pixels of any size: the design
-/// screen letterboxed (black bars), the element tree, then whatever the
-/// caller adds on top in frame pixels (the developer overlay).
+/// Draws a whole frame of the tree into pixels of any size: the draw list
+/// of the engine's drawing rules (the design screen letterboxed, black
+/// bars, the element tree), then whatever the caller adds on top in frame
+/// pixels (the developer overlay).
 class Painter {
   public:
-    /// The design screen's own colour, where no picture covers it.
-    static constexpr std::uint32_t kBackground = 0x14141C;
-
     explicit Painter(AssetStore* assets, int threads = 0);
 
     using Extra = std::function<void(std::vector<Quad>&, const Letterbox&)>;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Image.hpp"
 #include "engine/core/Vec2.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/scene/Color.hpp"
 
 #include <condition_variable>
@@ -40,12 +41,6 @@ struct PixelBuffer {
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
     /// Straight RGBA bytes, for a PNG.
     std::vector<std::uint8_t> toRgba() const;
-};
-
-/// Pixels [x0, x1) × [y0, y1).
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
 /// One thing to draw: a texture's source rectangle (or a flat colour when

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Result.hpp"
-#include "frontends/sdl/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 
 #include <memory>

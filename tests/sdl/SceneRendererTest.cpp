@@ -1,11 +1,11 @@
 // The element tree as drawn: every kind of element, letterboxing, the
 // camera and layers, draw order, the material parameters, and when
 // pictures are prepared and dropped.
+#include "engine/render/Letterbox.hpp"
 #include "engine/runner/Runner.hpp"
 #include "engine/scene/Button.hpp"
 #include "engine/scene/Picture.hpp"
 #include "engine/scene/SceneTree.hpp"
-#include "frontends/sdl/Letterbox.hpp"
 #include "frontends/sdl/Painter.hpp"
 
 #include "Support.hpp"

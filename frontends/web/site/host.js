@@ -12,7 +12,6 @@
   const $ = (id) => document.getElementById(id);
   const SETTINGS_KEY = 'vantor/config.cfg';
   const FONT = 'VantorSans, "DejaVu Sans", sans-serif';
-  const DESIGN_W = 1920, DESIGN_H = 1080;
 
   // ----- canvas size: the window at its device pixel ratio -------------------
   function resize() {
@@ -97,21 +96,25 @@
   }
   const css = (r, g, b) => `rgb(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)})`;
 
-  // ----- one frame's drawing commands (the numbers src/Canvas.cpp writes) ----------
+  // ----- one frame's drawing commands (src/CanvasFrame.hpp lays them out) ---------
+  // The engine has decided what everything looks like; this only draws it.
   function present(cmd, textBytes) {
-    const W = cmd[0], H = cmd[1], ox = cmd[2], oy = cmd[3], s = cmd[4];
+    const W = cmd[0], H = cmd[1];
     if (canvas.width !== W || canvas.height !== H) return; // resized this frame: the next one fits
+    const x0 = cmd[2], y0 = cmd[3], x1 = cmd[4], y1 = cmd[5];
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, W, H);
+    ctx.fillStyle = css(cmd[6], cmd[7], cmd[8]);
+    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
     ctx.save();
     ctx.beginPath();
-    ctx.rect(ox, oy, DESIGN_W * s, DESIGN_H * s);
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
     ctx.clip();
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'low';
-    let i = 5;
+    let i = 9;
     const n = cmd.length;
     while (i < n) {
       const op = cmd[i];
@@ -125,7 +128,7 @@
         if (img) ctx.drawImage(img, cmd[i + 9], cmd[i + 10], cmd[i + 11], cmd[i + 12],
           cmd[i + 13], cmd[i + 14], cmd[i + 15], cmd[i + 16]);
         i += 20;
-      } else if (op === 2) { // rectangle
+      } else if (op === 2) { // flat rectangle
         ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
         ctx.globalAlpha = Math.min(1, cmd[i + 7]);
         ctx.fillStyle = css(cmd[i + 12], cmd[i + 13], cmd[i + 14]);
@@ -135,24 +138,16 @@
         ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
         ctx.globalAlpha = Math.min(1, cmd[i + 7]);
         const off = cmd[i + 8], len = cmd[i + 9], size = cmd[i + 10], bw = cmd[i + 11];
-        const align = cmd[i + 13];
+        const align = cmd[i + 13], lineHeight = cmd[i + 17], bx = cmd[i + 18], by = cmd[i + 19];
         const text = decoder.decode(textBytes.subarray(off, off + len));
         ctx.font = `${size}px ${FONT}`;
         ctx.fillStyle = css(cmd[i + 14], cmd[i + 15], cmd[i + 16]);
         ctx.textBaseline = 'top';
         ctx.textAlign = align === 1 ? 'center' : align === 2 ? 'right' : 'left';
-        const x = align === 1 ? bw / 2 : align === 2 ? bw : 0;
+        const x = bx + (align === 1 ? bw / 2 : align === 2 ? bw : 0);
         const lines = wrapText(text, size, bw);
-        for (let k = 0; k < lines.length; ++k) ctx.fillText(lines[k], x, k * size * 1.2);
-        i += 17;
-      } else if (op === 4) { // particle without a picture: a soft dot
-        ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
-        ctx.globalAlpha = Math.min(1, cmd[i + 7]);
-        ctx.fillStyle = css(cmd[i + 9], cmd[i + 10], cmd[i + 11]);
-        ctx.beginPath();
-        ctx.arc(0, 0, cmd[i + 8], 0, Math.PI * 2);
-        ctx.fill();
-        i += 12;
+        for (let k = 0; k < lines.length; ++k) ctx.fillText(lines[k], x, by + k * lineHeight);
+        i += 20;
       } else {
         console.error('vantor: unknown drawing command', op);
         break;

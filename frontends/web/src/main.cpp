@@ -176,8 +176,8 @@ class WebApp {
     Vec2 toDesign(double cssX, double cssY) const {
         double cw = 0, ch = 0;
         emscripten_get_element_css_size(kCanvas, &cw, &ch);
-        const double kx = cw > 0 ? m_box.canvasW / cw : 1, ky = ch > 0 ? m_box.canvasH / ch : 1;
-        return m_box.toDesign({cssX * kx, cssY * ky});
+        const double kx = cw > 0 ? m_box.width / cw : 1, ky = ch > 0 ? m_box.height / ch : 1;
+        return m_box.toDesign(cssX * kx, cssY * ky);
     }
 
     /// The engine's finger for a touch (or the mouse, key -1): the lowest free number.
@@ -293,9 +293,9 @@ class WebApp {
     Vec2 toPage(Vec2 design) const {
         double cw = 0, ch = 0;
         emscripten_get_element_css_size(kCanvas, &cw, &ch);
-        const double kx = m_box.canvasW > 0 ? cw / m_box.canvasW : 1;
-        const double ky = m_box.canvasH > 0 ? ch / m_box.canvasH : 1;
-        Vec2 d = m_box.toDevice(design);
+        const double kx = m_box.width > 0 ? cw / m_box.width : 1;
+        const double ky = m_box.height > 0 ? ch / m_box.height : 1;
+        Vec2 d = m_box.toPixels(design);
         return {d.x * kx, d.y * ky};
     }
 
@@ -311,7 +311,7 @@ class WebApp {
     WebVibrator m_vibrator;
     std::unique_ptr<HeadlessApp> m_app;
     CanvasRenderer m_renderer;
-    Letterbox m_box;
+    Letterbox m_box = Letterbox::fit(1920, 1080);
     std::map<long, int> m_fingers;
     std::vector<float> m_mixBuf;
     std::optional<std::string> m_stored;

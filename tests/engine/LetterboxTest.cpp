@@ -1,9 +1,9 @@
 // Where the design screen sits in a window, and how a window point maps back.
-#include "frontends/sdl/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 
 #include <gtest/gtest.h>
 
-namespace vantor::sdl {
+namespace vantor {
 namespace {
 
 TEST(Letterbox, TheScreenFillsOneWayAndIsCentredTheOther) {
@@ -48,4 +48,4 @@ TEST(Letterbox, WindowPointsMapToDesignUnitsAndBack) {
 }
 
 } // namespace
-} // namespace vantor::sdl
+} // namespace vantor

@@ -1,5 +1,5 @@
 // Sprite bursts are worked out from the emitter's state alone.
-#include "frontends/sdl/Particles.hpp"
+#include "engine/render/Particles.hpp"
 #include "engine/scene/Button.hpp"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace vantor::sdl {
+namespace vantor {
 namespace {
 
 struct Emitter {
@@ -98,4 +98,4 @@ TEST(Particles, NonsenseSettingsGiveNoParticles) {
 }
 
 } // namespace
-} // namespace vantor::sdl
+} // namespace vantor

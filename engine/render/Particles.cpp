@@ -1,4 +1,4 @@
-#include "frontends/sdl/Particles.hpp"
+#include "engine/render/Particles.hpp"
 
 #include "engine/scene/Button.hpp"
 
@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <numbers>
 
-namespace vantor::sdl {
+namespace vantor {
 
 namespace {
 
-// A well-mixed number in [0, 1) for one particle of one cycle.
+// A well-mixed number in [0, 1) for one particle of one life.
 double unit(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -30,6 +30,7 @@ std::vector<Particle> particlesOf(const ParticleEmitter& e) {
     if (!e.emitting() || amount == 0 || !(life > 0) || !(t >= 0) || !std::isfinite(t)) return out;
     out.reserve(std::size_t(amount));
     const double deg = std::numbers::pi / 180.0;
+    const Vec2 g = e.gravity();
     for (int i = 0; i < amount; ++i) {
         // Birth of this particle's first life, and which life it is in now.
         const double first = e.oneShot() ? 0.0 : life * i / amount;
@@ -37,23 +38,24 @@ std::vector<Particle> particlesOf(const ParticleEmitter& e) {
         const double since = t - first;
         const double cycle = e.oneShot() ? 0.0 : std::floor(since / life);
         const double age = since - cycle * life;
-        if (e.oneShot() && age >= life) continue;
+        if (age >= life) continue;
         const std::uint64_t key = (std::uint64_t(e.seed()) << 32) ^
                                   (std::uint64_t(i) * 0x100000001B3ull) ^
                                   (static_cast<std::uint64_t>(cycle) * 0xC2B2AE3D27D4EB4Full);
-        const double r1 = unit(key), r2 = unit(key + 1), r3 = unit(key + 2), r4 = unit(key + 3);
+        const double r1 = unit(key), r2 = unit(key + 1), r3 = unit(key + 2);
         const double angle = (e.direction() + (2 * r1 - 1) * e.spread()) * deg;
-        const double speed = e.speed() * (0.55 + 0.45 * r2);
+        const double speed = e.speed() * (0.6 + 0.4 * r2);
         const Vec2 v{std::cos(angle) * speed, std::sin(angle) * speed};
+        const Vec2 now = v + g * age;
         const double k = age / life;
         Particle p;
-        p.position = v * age + e.gravity() * (0.5 * age * age);
+        p.position = v * age + g * (0.5 * age * age);
         p.opacity = 1.0 - k * k;
-        p.scale = 0.6 + 0.4 * r3 - 0.3 * k;
-        p.rotation = r4 * 360.0 + (r2 - 0.5) * 720.0 * age;
+        p.scale = e.particleScale() * (0.7 + 0.3 * r3) * (1.0 - 0.5 * k);
+        p.rotation = now.x == 0 && now.y == 0 ? 0.0 : std::atan2(now.y, now.x) / deg;
         out.push_back(p);
     }
     return out;
 }
 
-} // namespace vantor::sdl
+} // namespace vantor

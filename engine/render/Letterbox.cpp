@@ -1,11 +1,11 @@
-#include "frontends/sdl/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 
 #include "engine/scene/SceneTree.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace vantor::sdl {
+namespace vantor {
 
 Letterbox Letterbox::fit(int width, int height) {
     Letterbox lb;
@@ -43,4 +43,4 @@ Vec2 Letterbox::toDesign(double px, double py) const {
     return {(px - offsetX) / scale, (py - offsetY) / scale};
 }
 
-} // namespace vantor::sdl
+} // namespace vantor
