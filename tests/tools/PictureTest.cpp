@@ -66,7 +66,8 @@ TEST(Pictures, OverlaysAreSeeThroughAroundTheirShape) {
 }
 
 TEST(Pictures, FormsAndHeroesTellApartByColour) {
-    // A form alone is enough to pick its hero's scheme (Flame is Orvane's, red).
+    // A form alone is enough to pick its hero's scheme (Flame is Orvane's, red). The
+    // figure alone counts (weighted by its alpha), not the stage a JPEG has behind it.
     struct Case {
         const char* params;
         int strongest; // 0 red, 1 green, 2 blue
@@ -74,14 +75,14 @@ TEST(Pictures, FormsAndHeroesTellApartByColour) {
     const Case cases[] = {
         {"form=Flame", 0}, {"form=Storm", 2}, {"hero=Tessik", 1}, {"form=Exceed color=#1040e0", 2}};
     for (const auto& c : cases) {
-        auto r = parseLine(std::string("Texture/F.jpg\tbody\tw=140 h=200 ") + c.params, 1);
+        auto r = parseLine(std::string("Texture/F.png\tbody\tw=140 h=200 ") + c.params, 1);
         ASSERT_TRUE(r.ok()) << r.error();
         auto img = drawPicture(*r);
         ASSERT_TRUE(img.ok());
         double sum[3] = {0, 0, 0};
         for (size_t i = 0; i < img->rgba.size(); i += 4)
             for (int ch = 0; ch < 3; ++ch)
-                sum[ch] += img->rgba[i + ch];
+                sum[ch] += img->rgba[i + ch] * img->rgba[i + 3] / 255.0;
         for (int ch = 0; ch < 3; ++ch) {
             if (ch == c.strongest) continue;
             EXPECT_GT(sum[c.strongest], sum[ch] * 1.2) << c.params;

@@ -36,15 +36,20 @@ void gearPath(cairo_t* cr, double cx, double cy, double r, int teeth) {
 }
 
 // The glowing centre of a buckle or a lamp: glass with a sparkle.
+// Whether lenses are drawn lit; a belt whose lamp is a separate layer has them dark.
+thread_local bool t_lit = true;
+
 void lens(cairo_t* cr, double cx, double cy, double r, const Palette& pal, double line,
           double halo = 2.4) {
-    glow(cr, cx, cy, r * halo, pal.glow, 0.6);
+    if (t_lit) glow(cr, cx, cy, r * halo, pal.glow, 0.6);
     circle(cr, cx, cy, r);
     cairo_pattern_t* g =
         cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
-    const Rgb hot = lighter(pal.glow, 0.75), edge = darker(pal.glow, 0.35);
+    const Rgb hot = t_lit ? lighter(pal.glow, 0.75) : darker(pal.glow, 0.35);
+    const Rgb edge = t_lit ? darker(pal.glow, 0.35) : darker(pal.glow, 0.8);
+    const Rgb mid = t_lit ? pal.glow : darker(pal.glow, 0.6);
     cairo_pattern_add_color_stop_rgb(g, 0, hot.r, hot.g, hot.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.55, pal.glow.r, pal.glow.g, pal.glow.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, mid.r, mid.g, mid.b);
     cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
@@ -53,8 +58,36 @@ void lens(cairo_t* cr, double cx, double cy, double r, const Palette& pal, doubl
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
     star(cr, cx - r * 0.35, cy - r * 0.38, r * 0.32, r * 0.08, 4);
-    setColor(cr, {1, 1, 1}, 0.9);
+    setColor(cr, {1, 1, 1}, t_lit ? 0.9 : 0.45);
     cairo_fill(cr);
+}
+
+// The lamp alone, for a layer over a belt drawn with `lit=0`: the lens glowing, with a
+// bloom that stays inside `limit` so the picture has no hard edge.
+void lampLayer(cairo_t* cr, double cx, double cy, double r, const Palette& pal, double limit) {
+    const double bloom = std::min(r * 2.6, limit);
+    glow(cr, cx, cy, bloom, pal.glow, 0.75);
+    glow(cr, cx, cy, std::min(r * 1.5, limit), lighter(pal.glow, 0.4), 0.85);
+    circle(cr, cx, cy, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    const Rgb hot = lighter(pal.glow, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 0, hot.r, hot.g, hot.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, pal.glow.r, pal.glow.g, pal.glow.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, pal.glow.r, pal.glow.g, pal.glow.b, 0.6);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    star(cr, cx, cy, std::min(r * 2.2, limit), r * 0.07, 4);
+    setColor(cr, lighter(pal.glow, 0.8), 0.55);
+    cairo_fill(cr);
+}
+
+// Where the buckle's lamp is and how big, for each buckle.
+double lensRadius(const std::string& kind, double r) {
+    if (kind == "hex") return r * 0.45;
+    if (kind == "gear") return r * 0.42;
+    if (kind == "battery") return r * 0.55;
+    return r * 0.5;
 }
 
 void buckle(cairo_t* cr, double cx, double cy, double r, const Palette& pal,
@@ -106,6 +139,11 @@ void paintBelt(cairo_t* cr, Rect b, const Palette& pal, const std::string& kind,
     const double cx = b.cx(), cy = b.cy();
     const double r = std::min(b.h * 0.42, b.w * 0.2);
 
+    if (part == "lamp") {
+        const double bow = b.h * 0.07;
+        lampLayer(cr, cx, cy + bow * 0.5, lensRadius(kind, r), pal, std::min(b.w, b.h) * 0.48);
+        return;
+    }
     if (part == "teeth") {
         // Only the toothed ring around the buckle, which turns during the change.
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -154,9 +192,9 @@ void paintBelt(cairo_t* cr, Rect b, const Palette& pal, const std::string& kind,
         toyFill(cr, pal.main, pal.dark, line);
         roundedRect(cr, bx - b.w * 0.045, by - b.h * 0.12, b.w * 0.09, b.h * 0.24, b.h * 0.04);
         toyFill(cr, pal.trim, pal.dark, line * 0.6);
-        glow(cr, bx, by, b.h * 0.12, pal.glow, 0.8);
+        if (t_lit) glow(cr, bx, by, b.h * 0.12, pal.glow, 0.8);
         circle(cr, bx, by, b.h * 0.05);
-        toyFill(cr, pal.glow, pal.dark, line * 0.5);
+        toyFill(cr, t_lit ? pal.glow : darker(pal.glow, 0.55), pal.dark, line * 0.5);
     }
     buckle(cr, cx, cy + bow * 0.5, r, pal, kind, line);
     cairo_restore(cr);
@@ -205,14 +243,23 @@ void paintLamp(cairo_t* cr, Rect b, const Palette& pal, const std::string& shape
     lens(cr, cx, cy, r * 0.7, pal, line, 1.4);
 }
 
+void paintBelt(cairo_t* cr, Rect box, const Palette& pal, const std::string& buckle,
+               const std::string& part, bool lit) {
+    const bool was = t_lit;
+    t_lit = lit;
+    paintBelt(cr, box, pal, buckle, part);
+    t_lit = was;
+}
+
 void drawBelt(const Canvas& c) {
     const Recipe& r = c.recipe;
-    if (c.opaque) backdrop(c, c.pal.main);
+    if (c.opaque && !paintStageBehind(c)) backdrop(c, c.pal.main);
     const std::string part = r.text("part", "full");
-    const std::string text = captionText(r, part == "full");
+    // Belts carry no caption unless the recipe asks for one.
+    const std::string text = captionText(r, false);
     const double capSpace = text.empty() ? 0 : 0.16;
     paintBelt(c.cr, {0, 0, double(c.w), c.h * (1 - capSpace)}, c.pal, r.text("buckle", "round"),
-              part);
+              part, r.integer("lit", 1) == 1);
     caption(c.cr, text, c.w / 2.0, c.h * 0.95, c.h * 0.11, c.w * 0.9);
 }
 

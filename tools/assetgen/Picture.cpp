@@ -65,6 +65,8 @@ Result<Image> drawPicture(const Recipe& r) {
         drawEffect(canvas);
     else if (r.kind == "icon")
         drawIcon(canvas);
+    else if (r.kind == "stage")
+        drawStage(canvas);
     else
         return Error{r.path + ": " + r.kind + " is not a picture kind"};
 

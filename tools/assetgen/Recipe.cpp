@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -10,12 +11,12 @@ namespace assetgen {
 
 namespace {
 
-enum class Type { Int, Real, Color, Text, Choice };
+enum class Type { Int, Real, Color, Text, Choice, Numbers };
 
 struct ParamSpec {
     const char* key;
     Type type;
-    double min = 0, max = 0;               // Int and Real
+    double min = 0, max = 0;               // Int and Real; Numbers: how many (min to max)
     std::vector<std::string> choices = {}; // Choice
 };
 
@@ -34,6 +35,16 @@ const std::vector<std::string> kForms = {"Ground", "Flame",  "Storm",  "Trinity"
 const std::vector<std::string> kWeapons = {"sword",    "halberd", "pistol", "gatling", "claw",
                                            "launcher", "hilt",    "horn",   "dual",    "whip",
                                            "blade",    "pod",     "stick",  "casing"};
+const std::vector<std::string> kStages = {"none", "studio", "range"};
+const std::vector<std::string> kWeaponParts = {"full",    "frame",  "slide", "trigger", "magazine",
+                                               "hammer",  "barrel", "blade", "hilt",    "guard",
+                                               "edge",    "grip",   "head",  "muzzle"};
+
+// Where a JPEG part is painted on its stage: the stage drawn behind it, and the
+// picture's centre and scale on the 1920 x 1080 view.
+std::vector<ParamSpec> onStage() {
+    return {{"stage", Type::Choice, 0, 0, kStages}, {"place", Type::Numbers, 2, 3}};
+}
 
 std::vector<ParamSpec> pictureCommon(std::vector<ParamSpec> own) {
     std::vector<ParamSpec> all = {
@@ -71,16 +82,27 @@ const std::vector<KindSpec>& kinds() {
         {"body", Medium::Picture, 700, 1000, 0, 0, 0,
          pictureCommon({choice("style", {"armor", "casual", "glow"}),
                         choice("helmet", {"horn", "visor", "bug", "crest", "dome"}),
-                        {"outfit", Type::Int, 1, 8}})},
+                        {"outfit", Type::Int, 1, 8},
+                        choice("pose", {"stand", "crouch", "leap", "kick", "punch"}),
+                        {"rim", Type::Real, 0, 1},
+                        {"shadow", Type::Int, 0, 1},
+                        {"belt", Type::Int, 0, 1},
+                        onStage()[0], onStage()[1]})},
         {"belt", Medium::Picture, 600, 300, 0, 0, 0,
-         pictureCommon({choice("part", {"full", "left", "right", "teeth"}),
-                        choice("buckle", {"round", "hex", "battery", "gear"})})},
+         pictureCommon({choice("part", {"full", "left", "right", "teeth", "lamp"}),
+                        choice("buckle", {"round", "hex", "battery", "gear"}),
+                        {"lit", Type::Int, 0, 1},
+                        onStage()[0], onStage()[1]})},
         {"lamp", Medium::Picture, 120, 120, 0, 0, 0,
          pictureCommon({choice("shape", {"round", "left", "right", "ring", "light"})})},
         {"weapon", Medium::Picture, 800, 300, 0, 0, 0,
          pictureCommon({choice("shape", kWeapons),
                         choice("style", {"solid", "mask", "glow"}),
-                        {"flip", Type::Int, 0, 1}})},
+                        {"flip", Type::Int, 0, 1},
+                        choice("part", kWeaponParts),
+                        onStage()[0], onStage()[1]})},
+        {"stage", Medium::Picture, 2160, 1216, 0, 0, 0,
+         pictureCommon({choice("style", {"studio", "range"})})},
         {"logo", Medium::Picture, 500, 500, 0, 0, 0, pictureCommon({})},
         {"menu", Medium::Picture, 1920, 1080, 0, 0, 0,
          pictureCommon({choice("shape", {"helm", "cover", "ad", "sky", "cloud", "title"}),
@@ -92,11 +114,17 @@ const std::vector<KindSpec>& kinds() {
                         {"steps", Type::Int, 1, 6},
                         {"title", Type::Text}})},
         {"effect", Medium::Picture, 512, 512, 0, 0, 0,
-         pictureCommon({choice(
-             "shape", {"crack", "shard", "flare", "light", "blur", "flash", "spark", "bolt"})})},
+         pictureCommon({choice("shape", {"crack", "shard", "flare", "light", "blur", "flash",
+                                         "spark", "bolt", "ring", "shockwave", "rays", "burst",
+                                         "muzzle", "smoke", "shadow", "streak", "glare", "aura"}),
+                        {"angle", Type::Real, -360, 360},
+                        {"thick", Type::Real, 0.005, 0.5},
+                        {"count", Type::Int, 1, 64}})},
         {"icon", Medium::Picture, 120, 120, 0, 0, 0,
-         pictureCommon(
-             {choice("shape", {"close", "round", "solid"}), {"alpha", Type::Real, 0, 1}})},
+         pictureCommon({choice("shape", {"close", "round", "solid", "plate", "tap", "hold",
+                                         "fill", "chevron", "play", "gear", "book"}),
+                        {"alpha", Type::Real, 0, 1},
+                        {"angle", Type::Real, -360, 360}})},
         // Sounds: default length and the range a cue of that kind may take.
         {"henshin", Medium::Sound, 0, 0, 3.0, 2.0, 4.0,
          soundCommon({choice("dir", {"up", "down"})})},
@@ -163,6 +191,18 @@ bool toDouble(std::string_view s, double& out) {
 bool toInt(std::string_view s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseNumbers(std::string_view s, std::vector<double>& out) {
+    out.clear();
+    while (true) {
+        const size_t comma = s.find(',');
+        double v = 0;
+        if (!toDouble(trim(s.substr(0, comma)), v) || !std::isfinite(v)) return false;
+        out.push_back(v);
+        if (comma == std::string_view::npos) return true;
+        s.remove_prefix(comma + 1);
+    }
 }
 
 // Splits `key=value key="quoted value"` into the map; quotes allow spaces, \" and \\.
@@ -244,6 +284,15 @@ Result<void> checkParam(const KindSpec& kind, const std::string& key, const std:
     }
     case Type::Text:
         break;
+    case Type::Numbers: {
+        std::vector<double> v;
+        if (!parseNumbers(value, v)) return bad("expected numbers separated by commas");
+        if (v.size() < it->min || v.size() > it->max)
+            return bad(it->min == it->max ? "give " + std::to_string(int(it->min)) + " numbers"
+                                          : "give " + std::to_string(int(it->min)) + " to " +
+                                                std::to_string(int(it->max)) + " numbers");
+        break;
+    }
     case Type::Choice:
         if (std::find(it->choices.begin(), it->choices.end(), value) == it->choices.end())
             return bad("one of " + join(it->choices));
@@ -328,6 +377,13 @@ double Recipe::real(std::string_view key, double fallback) const {
     double v = fallback;
     auto it = params.find(key);
     if (it != params.end()) toDouble(it->second, v);
+    return v;
+}
+
+std::vector<double> Recipe::numbers(std::string_view key) const {
+    std::vector<double> v;
+    auto it = params.find(key);
+    if (it != params.end()) parseNumbers(it->second, v);
     return v;
 }
 

@@ -38,6 +38,8 @@ struct Recipe {
     int integer(std::string_view key, int fallback) const;
     double real(std::string_view key, double fallback) const;
     Rgb color(std::string_view key, Rgb fallback) const;
+    /// Comma-separated numbers ("960,700,1"); empty when the key is not given.
+    std::vector<double> numbers(std::string_view key) const;
 
     /// Picture size (w, h) after the kind's defaults.
     int width() const;

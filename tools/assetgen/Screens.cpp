@@ -251,7 +251,7 @@ void drawIcon(const Canvas& c) {
     cairo_t* cr = c.cr;
     const std::string shape = r.text("shape", "solid");
     const double s = std::min(c.w, c.h), cx = c.w / 2.0, cy = c.h / 2.0;
-    if (c.opaque && shape != "solid") {
+    if (c.opaque && shape != "solid" && shape != "plate") {
         setColor(cr, {0, 0, 0});
         cairo_paint(cr);
     }
@@ -283,6 +283,118 @@ void drawIcon(const Canvas& c) {
         setColor(cr, col, std::min(1.0, a * 2.4));
         cairo_set_line_width(cr, s * 0.04);
         cairo_stroke(cr);
+    } else if (shape == "plate") {
+        // A text plate: a dark glass panel with a feathered edge and a thin light rim,
+        // so a label stays legible over lightning and flashes.
+        const double a = r.real("alpha", 0.72);
+        const Rgb col = r.color("color", {0.035, 0.045, 0.085});
+        const double rad = std::min(c.w, c.h) * 0.3, f = std::min(c.w, c.h) * 0.08;
+        for (int i = 3; i >= 1; --i) {
+            const double in = f * (i - 1) / 3.0;
+            roundedRect(cr, in, in, c.w - 2 * in, c.h - 2 * in, rad);
+            setColor(cr, col, a * (i == 1 ? 1.0 : 0.25));
+            cairo_fill(cr);
+        }
+        roundedRect(cr, f * 0.9, f * 0.9, c.w - 1.8 * f, c.h - 1.8 * f, rad * 0.8);
+        setColor(cr, {1, 1, 1}, 0.16);
+        cairo_set_line_width(cr, std::max(1.5, f * 0.12));
+        cairo_stroke(cr);
+    } else if (shape == "tap" || shape == "hold" || shape == "fill") {
+        // Hint marks: a fingertip ring with a dot, the track of a hold, the hold's fill.
+        const Rgb col = r.color("color", lighter(c.pal.glow, 0.6));
+        if (shape == "fill") {
+            circle(cr, cx, cy, s * 0.4);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, s * 0.4);
+            cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0.25);
+            cairo_pattern_add_color_stop_rgba(g, 0.85, col.r, col.g, col.b, 0.55);
+            cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0.85);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        } else {
+            glow(cr, cx, cy, s * 0.5, col, 0.35);
+            circle(cr, cx, cy, s * 0.4);
+            setColor(cr, {0, 0, 0}, 0.35);
+            cairo_set_line_width(cr, s * 0.075);
+            cairo_stroke_preserve(cr);
+            setColor(cr, col, 0.95);
+            cairo_set_line_width(cr, s * 0.04);
+            cairo_stroke(cr);
+            if (shape == "tap") {
+                circle(cr, cx, cy, s * 0.13);
+                setColor(cr, col, 0.95);
+                cairo_fill_preserve(cr);
+                setColor(cr, {0, 0, 0}, 0.35);
+                cairo_set_line_width(cr, s * 0.02);
+                cairo_stroke(cr);
+            }
+        }
+    } else if (shape == "chevron") {
+        // Two chevrons pointing right (or along `angle`): where a slide or swipe leads.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, r.real("angle", 0) * M_PI / 180);
+        const Rgb col = r.color("color", lighter(c.pal.glow, 0.6));
+        const double k = std::min(c.w / 2.0, double(c.h));
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < 2; ++i) {
+                const double x = (i - 0.5) * k * 0.55;
+                cairo_move_to(cr, x - k * 0.22, -k * 0.36);
+                cairo_line_to(cr, x + k * 0.18, 0);
+                cairo_line_to(cr, x - k * 0.22, k * 0.36);
+            }
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            setColor(cr, pass ? col : Rgb{0, 0, 0}, pass ? 0.95 : 0.4);
+            cairo_set_line_width(cr, k * (pass ? 0.11 : 0.19));
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    } else if (shape == "play" || shape == "gear" || shape == "book") {
+        // A bold glossy symbol for a menu button: start, settings, guides.
+        const Rgb col = r.color("color", {0.97, 0.97, 1.0});
+        const Rgb line = {0.06, 0.06, 0.12};
+        const double lw = s * 0.045;
+        if (shape == "play") {
+            cairo_move_to(cr, cx - s * 0.2, cy - s * 0.3);
+            cairo_line_to(cr, cx + s * 0.32, cy);
+            cairo_line_to(cr, cx - s * 0.2, cy + s * 0.3);
+            cairo_close_path(cr);
+            toyFill(cr, col, line, lw);
+        } else if (shape == "gear") {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            const int teeth = 8;
+            cairo_new_sub_path(cr);
+            for (int i = 0; i < teeth * 4; ++i) {
+                const double a = (i - 0.5) * 2 * M_PI / (teeth * 4);
+                const double rr = (i / 2) % 2 ? s * 0.3 : s * 0.4;
+                cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+            }
+            cairo_close_path(cr);
+            circle(cr, cx, cy, s * 0.13);
+            toyFill(cr, col, line, lw);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        } else {
+            for (int side : {-1, 1}) {
+                cairo_move_to(cr, cx, cy - s * 0.22);
+                cairo_curve_to(cr, cx + side * s * 0.12, cy - s * 0.3, cx + side * s * 0.3,
+                               cy - s * 0.3, cx + side * s * 0.4, cy - s * 0.26);
+                cairo_line_to(cr, cx + side * s * 0.4, cy + s * 0.28);
+                cairo_curve_to(cr, cx + side * s * 0.3, cy + s * 0.24, cx + side * s * 0.12,
+                               cy + s * 0.24, cx, cy + s * 0.32);
+                cairo_close_path(cr);
+                toyFill(cr, col, line, lw);
+            }
+            for (int side : {-1, 1})
+                for (int i = 0; i < 3; ++i) {
+                    const double y = cy - s * 0.12 + i * s * 0.12;
+                    cairo_move_to(cr, cx + side * s * 0.08, y);
+                    cairo_line_to(cr, cx + side * s * 0.3, y - s * 0.02);
+                }
+            setColor(cr, line, 0.5);
+            cairo_set_line_width(cr, lw * 0.6);
+            cairo_stroke(cr);
+        }
     } else {
         setColor(cr, r.color("color", {1, 1, 1}), r.real("alpha", 1.0));
         cairo_paint(cr);

@@ -26,7 +26,14 @@ struct Part {
     std::function<void(cairo_t*)> path;
     Rgb color;
     bool edge = false; ///< a cutting edge or muzzle that glows
+    const char* group = "frame"; ///< the moving part it belongs to (`part=`)
 };
+
+// Tags the parts added since `from` as one moving part.
+void tag(std::vector<Part>& p, size_t from, const char* group) {
+    for (size_t i = from; i < p.size(); ++i)
+        p[i].group = group;
+}
 
 void poly(cairo_t* cr, const WGrid& g, std::initializer_list<std::pair<double, double>> pts) {
     cairo_new_sub_path(cr);
@@ -71,6 +78,8 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
     const Rgb blade = mix(kSteel, pal.main, 0.35);
     if (shape == "sword") {
         hiltParts(p, g, pal, 28);
+        tag(p, 0, "hilt");
+        const size_t blade0 = p.size();
         p.push_back({[=](cairo_t* cr) {
                          poly(cr, g, {{31, -6}, {86, -6}, {98, 0}, {86, 6}, {31, 6}});
                      },
@@ -80,12 +89,16 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
                      },
                      pal.glow, true});
         p.push_back({[=](cairo_t* cr) { poly(cr, g, {{32, -6}, {44, -6}, {40, -10}}); }, pal.main});
+        tag(p, blade0, "blade");
     } else if (shape == "hilt") {
         hiltParts(p, g, pal, 60);
+        tag(p, 0, "hilt");
+        const size_t blade0 = p.size();
         p.push_back({[=](cairo_t* cr) {
                          poly(cr, g, {{63, -6}, {80, -6}, {80, 6}, {63, 6}});
                      },
                      blade});
+        tag(p, blade0, "blade");
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 26, -7, 34, 7, 2); }, pal.main});
     } else if (shape == "dual") {
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 40, -3.5, 60, 3.5, 1.5); }, kGrip});
@@ -123,6 +136,7 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 2, -2, 88, 2, 1); }, kGrip});
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 20, -2.8, 30, 2.8, 1); }, pal.trim});
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 2, -2.8, 6, 2.8, 1); }, pal.trim});
+        const size_t head = p.size();
         p.push_back({[=](cairo_t* cr) {
                          cairo_new_sub_path(cr);
                          cairo_move_to(cr, g.x(68), g.y(-2));
@@ -136,6 +150,7 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
         p.push_back({[=](cairo_t* cr) { poly(cr, g, {{86, -3.5}, {99, 0}, {86, 3.5}}); }, blade});
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 66, -4, 88, 4, 1.5); }, pal.main});
         p.push_back({[=](cairo_t* cr) { circ(cr, g, 77, 0, 2.2); }, pal.glow, true});
+        tag(p, head, "head");
     } else if (shape == "horn") {
         p.push_back({[=](cairo_t* cr) {
                          cairo_new_sub_path(cr);
@@ -154,33 +169,96 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
                      },
                      pal.glow, true});
     } else if (shape == "pistol") {
+        // Separate moving parts: the magazine sits in the grip (drawn first, so the grip
+        // hides its body until it slides out), the slide rides over the frame and the
+        // barrel, the trigger turns about its pin at (44.7, 2), the hammer at (18.5, -7).
+        const Rgb frame = darker(pal.main, 0.25), slide = pal.main;
+        size_t at = p.size();
         p.push_back({[=](cairo_t* cr) {
-                         poly(cr, g, {{22, -2}, {40, -2}, {34, 17}, {18, 17}});
+                         poly(cr, g, {{21.5, 1}, {36.5, 1}, {33.2, 19}, {18.2, 19}});
+                     },
+                     darker(pal.trim, 0.35)});
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{23, 1.5}, {35, 1.5}, {34.4, 4.5}, {22.4, 4.5}});
+                     },
+                     kBrass});
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{16, 18.5}, {35.5, 18.5}, {35.8, 22}, {15.6, 22}});
+                     },
+                     pal.trim});
+        tag(p, at, "magazine");
+        at = p.size();
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{20.5, -1}, {40, -1}, {35.5, 19.5}, {16.5, 19.5}});
                      },
                      kGrip});
+        for (int i = 0; i < 4; ++i) {
+            const double v = 5 + i * 3.4;
+            p.push_back({[=](cairo_t* cr) {
+                             poly(cr, g,
+                                  {{23.5 - v * 0.2, v},
+                                   {35 - v * 0.22, v},
+                                   {34.8 - v * 0.22, v + 1.2},
+                                   {23.3 - v * 0.2, v + 1.2}});
+                         },
+                         lighter(kGrip, 0.2)});
+        }
         p.push_back({[=](cairo_t* cr) {
                          cairo_new_sub_path(cr);
-                         cairo_arc(cr, g.x(44), g.y(1), 7 * g.k, 0, M_PI);
-                         cairo_arc_negative(cr, g.x(44), g.y(1), 4.8 * g.k, M_PI, 0);
+                         cairo_arc(cr, g.x(46), g.y(3.5), 7 * g.k, 0, M_PI);
+                         cairo_arc_negative(cr, g.x(46), g.y(3.5), 4.6 * g.k, M_PI, 0);
                          cairo_close_path(cr);
                      },
-                     kGrip});
-        p.push_back({[=](cairo_t* cr) { rect(cr, g, 16, -12, 78, 2, 3); }, pal.main});
-        p.push_back({[=](cairo_t* cr) { rect(cr, g, 74, -10, 94, -3, 1.5); }, kSteel});
-        p.push_back({[=](cairo_t* cr) { rect(cr, g, 24, -9, 70, -5, 1.5); }, pal.glow, true});
-        p.push_back({[=](cairo_t* cr) { rect(cr, g, 20, -15, 30, -12, 1); }, pal.trim});
-        p.push_back({[=](cairo_t* cr) { rect(cr, g, 23, 4, 32, 14, 1); }, pal.trim});
+                     frame});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 18, -3, 77, 4, 1.5); }, frame});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 58, 0.5, 74, 2.5, 1); }, pal.trim});
+        at = p.size();
+        p.push_back({[=](cairo_t* cr) {
+                         cairo_new_sub_path(cr);
+                         cairo_move_to(cr, g.x(43.6), g.y(2));
+                         cairo_line_to(cr, g.x(45.8), g.y(2));
+                         cairo_curve_to(cr, g.x(46.2), g.y(5), g.x(45.5), g.y(7.5), g.x(43.2),
+                                        g.y(9.6));
+                         cairo_curve_to(cr, g.x(43.6), g.y(7), g.x(44), g.y(5), g.x(43.6), g.y(2));
+                         cairo_close_path(cr);
+                     },
+                     kSteel});
+        tag(p, at, "trigger");
+        at = p.size();
+        p.push_back({[=](cairo_t* cr) {
+                         poly(cr, g, {{17, -6}, {20, -8}, {16, -15}, {13.5, -14}});
+                     },
+                     kSteel});
+        tag(p, at, "hammer");
+        at = p.size();
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 74, -10.5, 95, -3.5, 1.5); }, kSteel});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 92, -11.2, 96, -2.8, 1); }, darker(kSteel, 0.3)});
+        tag(p, at, "barrel");
+        at = p.size();
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 15, -13.5, 80, -2, 2.5); }, slide});
+        for (int i = 0; i < 5; ++i) {
+            const double u = 18 + i * 2.2;
+            p.push_back(
+                {[=](cairo_t* cr) { rect(cr, g, u, -12, u + 1, -4, 0.4); }, darker(slide, 0.45)});
+        }
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 48, -12.5, 58, -9, 1); }, darker(slide, 0.7)});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 31, -9.2, 72, -6.2, 1.5); }, pal.glow, true});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 16, -16, 22, -13, 1); }, pal.trim});
+        p.push_back({[=](cairo_t* cr) { rect(cr, g, 75, -15.5, 78, -13, 0.6); }, pal.trim});
+        tag(p, at, "slide");
     } else if (shape == "gatling") {
         for (double v : {-8.0, 0.0, 8.0})
             p.push_back({[=](cairo_t* cr) { rect(cr, g, 40, v - 3, 95, v + 3, 2); }, kSteel});
         for (double u : {58.0, 88.0})
             p.push_back({[=](cairo_t* cr) { rect(cr, g, u, -13, u + 4, 13, 1.5); }, pal.trim});
+        tag(p, 0, "barrel");
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 6, -15, 44, 13, 4); }, pal.main});
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 14, 13, 34, 19, 2); }, pal.trim});
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 14, -19, 30, -15, 1.5); }, kGrip});
         p.push_back({[=](cairo_t* cr) { circ(cr, g, 25, -1, 5); }, pal.glow, true});
     } else if (shape == "claw") {
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 4, -12, 40, 12, 5); }, pal.main});
+        const size_t claws = p.size();
         for (double v : {-9.0, 0.0, 9.0}) {
             p.push_back({[=](cairo_t* cr) {
                              cairo_new_sub_path(cr);
@@ -193,6 +271,7 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
                          },
                          mix(kSteel, pal.glow, 0.3), true});
         }
+        tag(p, claws, "blade");
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 30, -14, 40, 14, 2); }, pal.trim});
         p.push_back({[=](cairo_t* cr) { circ(cr, g, 16, 0, 4); }, pal.glow, true});
     } else if (shape == "launcher") {
@@ -208,14 +287,19 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
     } else if (shape == "whip") {
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 2, -4, 20, 4, 2); }, kGrip});
         p.push_back({[=](cairo_t* cr) { circ(cr, g, 20, 0, 5); }, pal.trim});
+        tag(p, 0, "hilt");
+        const size_t chain = p.size();
         for (int i = 0; i < 16; ++i) {
             const double u = 25 + i * 4.6, v = std::sin(i * 0.7) * 9 * (i / 16.0 + 0.3);
             p.push_back({[=](cairo_t* cr) { circ(cr, g, u, v, 3.2 - i * 0.1); },
                          i % 2 ? pal.main : pal.glow, i % 2 == 0});
         }
+        tag(p, chain, "blade");
     } else if (shape == "blade") {
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 4, -6, 26, 6, 3); }, pal.main});
         p.push_back({[=](cairo_t* cr) { circ(cr, g, 22, 0, 5); }, pal.trim});
+        tag(p, 0, "hilt");
+        const size_t blade0 = p.size();
         p.push_back({[=](cairo_t* cr) {
                          cairo_new_sub_path(cr);
                          cairo_move_to(cr, g.x(24), g.y(-5));
@@ -230,7 +314,8 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
                      },
                      blade});
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 30, -2.5, 88, -0.5, 1); }, pal.glow, true});
-        p.push_back({[=](cairo_t* cr) { circ(cr, g, 22, 0, 2); }, pal.glow, true});
+        tag(p, blade0, "blade");
+        p.push_back({[=](cairo_t* cr) { circ(cr, g, 22, 0, 2); }, pal.glow, true, "hilt"});
     } else if (shape == "pod") {
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 8, -16, 70, 16, 4); }, pal.main});
         for (double v : {-8.0, 8.0}) {
@@ -260,10 +345,13 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
 } // namespace
 
 void paintWeapon(cairo_t* cr, Rect b, const Palette& pal, const std::string& shape,
-                 const std::string& style, bool flip) {
+                 const std::string& style, bool flip, const std::string& part) {
     const double k = std::min(b.w / 100.0, b.h / 40.0);
     const WGrid g{b.cx() - 50 * k, b.cy(), k, flip};
-    const auto parts = weaponParts(g, pal, shape);
+    std::vector<Part> parts;
+    for (auto& p : weaponParts(g, pal, shape))
+        if (part == "full" || part == p.group || (part == "edge" && p.edge))
+            parts.push_back(std::move(p));
     const double line = std::max(1.5, k * 0.9);
 
     if (style == "mask" || style == "glow") {
@@ -296,16 +384,18 @@ void drawWeapon(const Canvas& c) {
     const std::string style = r.text("style", "solid");
     if (c.opaque) {
         if (style == "solid") {
-            backdrop(c, c.pal.main);
+            if (!paintStageBehind(c)) backdrop(c, c.pal.main);
         } else {
             setColor(c.cr, {0, 0, 0});
             cairo_paint(c.cr);
         }
     }
-    const std::string text = captionText(r, style == "solid" && c.h >= 150);
+    // Weapons carry no caption unless the recipe asks for one.
+    const std::string text = captionText(r, false);
     const double capSpace = text.empty() ? 0 : 0.08;
     paintWeapon(c.cr, {c.w * 0.02, c.h * 0.02, c.w * 0.96, c.h * (0.96 - capSpace)}, c.pal,
-                r.text("shape", "sword"), style, r.integer("flip", 0) == 1);
+                r.text("shape", "sword"), style, r.integer("flip", 0) == 1,
+                r.text("part", "full"));
     caption(c.cr, text, c.w / 2.0, c.h * 0.96, c.h * 0.09, c.w * 0.9);
 }
 
