@@ -1,11 +1,14 @@
 # Runs one headless script and checks its output: every line of EXPECT must
 # appear in the runner's output as a substring of some line, in order.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(args --headless --data-dir ${WORK}/data --script ${SCRIPT})
 if(EXISTS ${SCRIPT}.args)
   file(READ ${SCRIPT}.args extra)
   string(STRIP "${extra}" extra)
+  # @TESTS@ is the tests folder of the source tree, wherever the build is.
+  string(REPLACE "@TESTS@" "${TESTS}" extra "${extra}")
   separate_arguments(extra)
   list(APPEND args ${extra})
 endif()
