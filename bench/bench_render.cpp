@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -39,7 +40,8 @@ std::filesystem::path benchAssets(int size) {
             p[2] = 200;
             p[3] = std::uint8_t(std::clamp((1.0 - d) * 4.0, 0.0, 1.0) * 255);
         }
-    sdl::writePng(root / "Texture/Bench/Sprite.png", sprite);
+    if (auto r = sdl::writePng(root / "Texture/Bench/Sprite.png", sprite); !r)
+        throw std::runtime_error(r.error());
     return root;
 }
 

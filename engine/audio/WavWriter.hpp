@@ -3,15 +3,15 @@
 #include "engine/core/Result.hpp"
 
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
+struct sf_private_tag; // libsndfile's SNDFILE
+
 namespace vantor {
 
-/// Streams interleaved stereo float to a 16-bit PCM WAV file (the runner's --record FILE.wav).
-/// close() finalises the header; the destructor closes.
+/// Streams interleaved stereo float to a 16-bit PCM WAV file (the runner's --record FILE.wav),
+/// written through libsndfile. close() finalises the header; the destructor closes.
 class WavWriter {
   public:
     static Result<std::unique_ptr<WavWriter>> open(const std::filesystem::path& file,
@@ -20,7 +20,8 @@ class WavWriter {
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 
-    /// Appends frames (values outside ±1 are clipped). Ignored after close() or a failed write.
+    /// Appends frames (values outside ±1 are clipped, NaN is silence). Ignored after close() or
+    /// a failed write.
     void write(const float* interleaved, std::size_t frames);
     /// Writes the final sizes into the header and closes the file. Safe to call twice.
     void close();
@@ -30,11 +31,9 @@ class WavWriter {
     bool ok() const { return m_ok; }
 
   private:
-    WavWriter(std::FILE* file, int sampleRate) : m_file(file), m_rate(sampleRate) {}
-    bool writeHeader(std::uint32_t dataBytes);
+    WavWriter(sf_private_tag* file) : m_file(file) {}
 
-    std::FILE* m_file;
-    int m_rate;
+    sf_private_tag* m_file;
     std::size_t m_frames = 0;
     bool m_ok = true;
 };

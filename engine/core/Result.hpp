@@ -12,8 +12,9 @@ struct Error {
     std::string message;
 };
 
-/// A value or an error, for everything that reads user data.
-template <class T> class Result {
+/// A value or an error, for everything that reads user data. Ignoring one
+/// is a compile error under -Werror: an error dropped on the floor is lost.
+template <class T> class [[nodiscard]] Result {
   public:
     Result(T value) : m_v(std::move(value)) {}
     Result(Error e) : m_v(std::move(e)) {}
@@ -30,7 +31,7 @@ template <class T> class Result {
     std::variant<T, Error> m_v;
 };
 
-template <> class Result<void> {
+template <> class [[nodiscard]] Result<void> {
   public:
     Result() = default;
     Result(Error e) : m_err(std::move(e.message)), m_ok(false) {}

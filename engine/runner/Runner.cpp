@@ -193,7 +193,6 @@ void ScriptRunner::step() {
     if (m_tree.quitRequested()) m_stopped = true;
 }
 
-namespace {
 std::vector<std::string> splitWords(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> out;
@@ -203,6 +202,7 @@ std::vector<std::string> splitWords(const std::string& s) {
     return out;
 }
 
+namespace {
 bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);

@@ -39,6 +39,9 @@ struct RunOptions {
     static const char* usage();
 };
 
+/// The words of a line, split at white space (script lines, an argument line).
+std::vector<std::string> splitWords(const std::string& s);
+
 /// The per-user data directory: --data-dir, else $XDG_DATA_HOME/vantor,
 /// else ~/.local/share/vantor.
 std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& given);

@@ -4,7 +4,6 @@
 #include "engine/scene/Script.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace vantor {
 
@@ -134,7 +133,14 @@ int Node::indexInParent() const {
 }
 
 Node* Node::addChild(std::unique_ptr<Node> child, int index) {
-    assert(child && !child->m_parent && "addChild: the element already has a parent");
+    if (!child) return nullptr;
+    // An element that already has a place (a parent, or the root of a tree) is owned there:
+    // owning it here as well would free it twice. One that holds this element would make a
+    // loop. Either is refused, and the element stays where and as it was.
+    if (child->m_parent || child->m_tree || child.get() == this || child->isAncestorOf(this)) {
+        (void)child.release();
+        return nullptr;
+    }
     Node* raw = child.get();
     raw->m_parent = this;
     if (index < 0 || static_cast<std::size_t>(index) > m_children.size())

@@ -55,6 +55,9 @@ class Node {
     int indexInParent() const;
     /// Adds a child (at `index`, or last). Inside a live tree the new
     /// subtree enters it and runs its start callbacks, children first.
+    /// Returns null, changing nothing, for a null child, one that already
+    /// has a parent or is the root of a tree, and this element or one of
+    /// its ancestors.
     Node* addChild(std::unique_ptr<Node> child, int index = -1);
     /// Detaches a child without destroying it.
     std::unique_ptr<Node> removeChild(Node* child);

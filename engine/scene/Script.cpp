@@ -1,14 +1,16 @@
 #include "engine/scene/Script.hpp"
 
 #include "engine/scene/Node.hpp"
-
-#include <cassert>
+#include "engine/scene/SceneTree.hpp"
 
 namespace vantor {
 
 SceneTree& Script::tree() const {
-    assert(m_node && m_node->tree() && "Script::tree: the script's element is not in a tree");
-    return *m_node->tree();
+    if (m_node && m_node->tree()) return *m_node->tree();
+    // Outside a tree a script sees one with no services: it builds nothing, plays nothing
+    // and reports nothing, instead of following a null pointer.
+    static SceneTree detached;
+    return detached;
 }
 
 Node* Script::find(std::string_view path) const {

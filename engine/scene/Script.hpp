@@ -27,6 +27,7 @@ class Script {
   public:
     virtual ~Script() = default;
     Node& node() const { return *m_node; }
+    /// The tree the element is in; outside one, a tree with no services that does nothing.
     SceneTree& tree() const;
     const ScriptClass& scriptClass() const { return *m_class; }
 

@@ -106,6 +106,10 @@ struct StoryCase {
     std::vector<std::string> journal;
 };
 
+void PrintTo(const StoryCase& c, std::ostream* o) {
+    *o << c.name << ": " << c.steps;
+}
+
 const StoryCase kStories[] = {
     {"ReplacingReportsNoEnd",
      "play A; frames 10; play B; frames 100",
@@ -199,6 +203,11 @@ struct TrackCase {
     int frame;
     Value expected;
 };
+
+void PrintTo(const TrackCase& c, std::ostream* o) {
+    *o << c.name << ": " << c.property << " at frame " << c.frame << " is "
+       << c.expected.toDisplayString();
+}
 
 const TrackCase kTracks[] = {
     {"LinearNumber", R"("property": "rotation", "interp": "linear", "keys": [[0, 0], [1, 100]])",

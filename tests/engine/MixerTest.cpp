@@ -318,6 +318,20 @@ TEST(WavWriter, RecordsSixteenBitStereoThatReadsBack) {
     EXPECT_EQ(back[2001], 0);
 }
 
+TEST(WavWriter, AFullDiskIsReportedNotHidden) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    auto w = WavWriter::open("/dev/full", 48000);
+    if (!w) { // refused at once, by name, is as good
+        EXPECT_NE(w.error().find("/dev/full"), std::string::npos) << w.error();
+        return;
+    }
+    std::vector<float> silence(2 * 48000, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        (*w)->write(silence.data(), 48000);
+    (*w)->close();
+    EXPECT_FALSE((*w)->ok());
+}
+
 TEST(WavWriter, OpenFailureNamesTheFile) {
     auto w = WavWriter::open("/nonexistent-dir/take.wav", 48000);
     ASSERT_FALSE(w);

@@ -213,6 +213,46 @@ TEST(Tree, NodeRefGoesNullWhenTheElementIsDestroyed) {
 
 // ----- attaching ---------------------------------------------------------------
 
+TEST(Tree, AddingAnElementThatHasAPlaceOrHoldsTheParentIsRefused) {
+    Stage s(kPaths);
+    Node* sabuk = s.at("Sabuk");
+    Node* belt = s.at("Sabuk/Belt");
+    Node* weapon = s.at("Weapon");
+    const std::size_t before = sabuk->childCount();
+
+    EXPECT_EQ(sabuk->addChild(nullptr), nullptr);
+    // Already a child elsewhere, or the tree's own root: owned there.
+    EXPECT_EQ(sabuk->addChild(std::unique_ptr<Node>(weapon)), nullptr);
+    EXPECT_EQ(belt->addChild(std::unique_ptr<Node>(s.root())), nullptr);
+    EXPECT_EQ(weapon->parent(), s.root());
+    EXPECT_EQ(sabuk->childCount(), before);
+
+    // A detached subtree cannot be put under one of its own elements.
+    auto loose = std::make_unique<Node>();
+    Node* inner = loose->addChild(std::make_unique<Node>());
+    Node* raw = loose.get();
+    EXPECT_EQ(inner->addChild(std::move(loose)), nullptr);
+    EXPECT_EQ(raw->addChild(std::unique_ptr<Node>(raw)), nullptr);
+    EXPECT_EQ(raw->parent(), nullptr);
+    delete raw; // refused, so still the caller's
+
+    s.frames(2); // the tree still runs and frees cleanly at the end
+    EXPECT_EQ(s.at("Weapon"), weapon);
+}
+
+TEST(Tree, AScriptOutsideATreeSeesOneWithNoServices) {
+    auto built = buildPrefab(R"({"root": {"name": "Loose", "script": "Recorder"}})");
+    ASSERT_TRUE(built) << built.error();
+    Script* script = (*built)->script();
+    ASSERT_NE(script, nullptr);
+    SceneTree& t = script->tree();
+    EXPECT_EQ(t.assets(), nullptr);
+    EXPECT_EQ(t.root(), nullptr);
+    t.vibrate(40);
+    auto made = t.instantiate("Scene/Anything");
+    EXPECT_FALSE(made);
+}
+
 TEST(Tree, AttachingRunsStartCallbacksBottomUpInThatFrame) {
     Stage s(
         R"({"root": {"name": "Root", "script": "Recorder", "fields": {"log_ready": true}, "children": [

@@ -79,6 +79,10 @@ struct SoundCase {
     int frames = 150;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* o) {
+    *o << c.name << " (" << c.steps.size() << " steps, " << c.frames << " frames)";
+}
+
 const SoundCase kSoundCases[] = {
     {"FinishesAtTheFrameItsLengthIsReached",
      {{0, [](SoundPlayer& s) { s.play(); }}},

@@ -21,6 +21,12 @@ struct TimerCase {
     int frames = 150;
 };
 
+// Test names and failure messages show the case, not its bytes.
+void PrintTo(const TimerCase& c, std::ostream* o) {
+    *o << c.name << " (wait " << c.waitTime << " s, " << c.timeouts.size() << " time-outs in "
+       << c.frames << " frames)";
+}
+
 const TimerCase kTimers[] = {
     {"StartUsesItsWaitTime",
      0.5,

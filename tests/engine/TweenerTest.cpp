@@ -26,6 +26,12 @@ struct EaseCase {
     double at25, at50, at75;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* o) {
+    *o << vantorEnumTable(TweenCurve{}).nameOf(int(c.curve)) << "_"
+       << vantorEnumTable(TweenEase{}).nameOf(int(c.ease)) << " (" << c.at25 << ", " << c.at50
+       << ", " << c.at75 << ")";
+}
+
 const EaseCase kEases[] = {
     {TweenCurve::LINEAR, TweenEase::IN, 25, 50, 75},
     {TweenCurve::LINEAR, TweenEase::OUT, 25, 50, 75},

@@ -1,13 +1,6 @@
 #include "Support.hpp"
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "frontends/sdl/Png.hpp"
 
 #include <vector>
 
@@ -15,18 +8,18 @@ namespace vantor::sdl::check {
 
 bool writeRgbaPng(const std::filesystem::path& file, int w, int h,
                   const std::function<std::uint32_t(int, int)>& rgbaAt) {
-    std::vector<std::uint8_t> px(std::size_t(w) * h * 4);
+    Image picture{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::uint32_t c = rgbaAt(x, y);
-            std::uint8_t* p = px.data() + (std::size_t(y) * w + x) * 4;
+            std::uint8_t* p = picture.rgba.data() + (std::size_t(y) * w + x) * 4;
             p[0] = std::uint8_t(c >> 24);
             p[1] = std::uint8_t(c >> 16);
             p[2] = std::uint8_t(c >> 8);
             p[3] = std::uint8_t(c);
         }
     std::filesystem::create_directories(file.parent_path());
-    return stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4) != 0;
+    return bool(writePng(file, picture));
 }
 
 std::filesystem::path makeCheckAssets(const std::string& tag) {

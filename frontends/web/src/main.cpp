@@ -71,15 +71,6 @@ class WebVibrator : public Vibrator {
     void vibrate(int ms) override { vantor_js_vibrate(ms); }
 };
 
-std::vector<std::string> splitWords(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    std::string w;
-    while (in >> w)
-        out.push_back(w);
-    return out;
-}
-
 std::optional<std::string> readFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
