@@ -13,8 +13,8 @@ constexpr double kMaxDb = 40.0;
 constexpr double kVolumeRampSeconds = 0.010;
 constexpr double kStopFadeSeconds = 0.005;
 constexpr double kLimiterHoldSeconds = 0.025;
-// While the limited sum keeps coming this close to full scale, the gain is held.
-constexpr float kLimiterHoldLevel = 0.9f;
+// While the limited sum keeps coming this close to the ceiling, the gain is held.
+constexpr float kLimiterHoldLevel = 0.9f * Mixer::kCeiling;
 constexpr double kLimiterReleaseSeconds = 0.100;
 
 int validRate(int rate) {
@@ -39,6 +39,32 @@ Mixer::Mixer(int sampleRate)
       m_release(float(1.0 - std::exp(-1.0 / (kLimiterReleaseSeconds * m_rate)))) {
     m_voices.reserve(128);
     m_retired.reserve(128);
+    m_busMix.resize(2 * 4096);
+    m_buses[1].db = kDefaultMusicDb;
+    m_buses[1].gain = m_buses[1].target = dbToGain(kDefaultMusicDb);
+}
+
+void Mixer::setBusGainDb(Bus bus, double volumeDb) {
+    std::lock_guard lock(m_mutex);
+    BusState& b = m_buses[bus == Bus::Music ? 1 : 0];
+    b.db = volumeDb;
+    b.target = dbToGain(volumeDb);
+    b.left = m_rampFrames;
+    b.step = (b.target - b.gain) / float(m_rampFrames);
+}
+
+double Mixer::busGainDb(Bus bus) const {
+    std::lock_guard lock(m_mutex);
+    return m_buses[bus == Bus::Music ? 1 : 0].db;
+}
+
+double Mixer::variation() {
+    std::lock_guard lock(m_mutex);
+    // xorshift64*: plenty for picking a variant and a small change of pitch.
+    m_random ^= m_random >> 12;
+    m_random ^= m_random << 25;
+    m_random ^= m_random >> 27;
+    return double((m_random * 0x2545f4914f6cdd1dull) >> 11) / 9007199254740992.0;
 }
 
 Mixer::~Mixer() = default;
@@ -68,7 +94,7 @@ void Mixer::rampTo(Voice& v, float target, std::size_t frames) {
 }
 
 Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double fromSeconds,
-                           double volumeDb) {
+                           double volumeDb, Bus bus, double rate) {
     if (!sound) return 0;
     const std::size_t total = sound->frames();
     const int soundRate = sound->sampleRate > 0 ? sound->sampleRate : m_rate;
@@ -80,7 +106,9 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double from
     Voice v;
     v.sound = std::move(sound);
     v.pos = start;
-    v.step = double(soundRate) / double(m_rate);
+    const double speed = rate > 0.01 && rate < 100 ? rate : 1.0; // also NaN
+    v.step = double(soundRate) / double(m_rate) * speed;
+    v.bus = bus;
     v.gain = v.target = dbToGain(volumeDb);
 
     std::vector<std::shared_ptr<const SoundBuffer>> retired;
@@ -176,12 +204,14 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
 }
 
 void Mixer::limit(float* out, std::size_t frames) {
-    // Instant attack: a frame that would go past full scale sets the gain that
-    // brings it to full scale. The gain is held while the turned-down sum keeps
-    // coming near full scale, and for a while after (longer than one cycle of a
+    // Instant attack: a frame that would go past the ceiling sets the gain that
+    // brings it to the ceiling. The gain is held while the turned-down sum keeps
+    // coming near the ceiling, and for a while after (longer than one cycle of a
     // low tone, so a steady loud sum is turned down as a whole instead of wave
-    // by wave), then released back towards 1. Output that stays within ±1 while
-    // the gain is 1 is untouched.
+    // by wave), then released back towards 1. Output that stays under the
+    // ceiling while the gain is 1 is untouched. No look-ahead: it would delay
+    // every sound, and the levels of the files and buses leave the limiter
+    // little to do.
     float g = m_limiterGain;
     std::size_t hold = m_limiterHold;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -189,7 +219,7 @@ void Mixer::limit(float* out, std::size_t frames) {
         if (l != l) l = 0.0f;
         if (r != r) r = 0.0f;
         const float peak = std::max(std::abs(l), std::abs(r));
-        if (peak * g > 1.0f) g = 1.0f / peak;
+        if (peak * g > kCeiling) g = kCeiling / peak;
         if (g < 1.0f && peak * g > kLimiterHoldLevel) {
             hold = m_holdFrames;
         } else if (hold > 0) {
@@ -197,10 +227,10 @@ void Mixer::limit(float* out, std::size_t frames) {
         } else if (g < 1.0f) {
             g += (1.0f - g) * m_release;
             if (g > 0.9999f) g = 1.0f;
-            if (peak * g > 1.0f) g = 1.0f / peak;
+            if (peak * g > kCeiling) g = kCeiling / peak;
         }
-        out[2 * i] = std::clamp(l * g, -1.0f, 1.0f);
-        out[2 * i + 1] = std::clamp(r * g, -1.0f, 1.0f);
+        out[2 * i] = std::clamp(l * g, -kCeiling, kCeiling);
+        out[2 * i + 1] = std::clamp(r * g, -kCeiling, kCeiling);
     }
     m_limiterGain = g;
     m_limiterHold = hold;
@@ -208,12 +238,24 @@ void Mixer::limit(float* out, std::size_t frames) {
 
 void Mixer::mix(float* out, std::size_t frames) {
     if (!out || frames == 0) return;
-    std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard lock(m_mutex);
+    // In blocks the music buffer holds, so the audio thread never allocates.
+    const std::size_t block = m_busMix.size() / 2;
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t n = std::min(block, frames - done);
+        mixBlock(out + 2 * done, n);
+        done += n;
+    }
+}
+
+void Mixer::mixBlock(float* out, std::size_t frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    float* music = m_busMix.data();
+    std::fill(music, music + 2 * frames, 0.0f);
     std::size_t keep = 0;
     for (std::size_t k = 0; k < m_voices.size(); ++k) {
         Voice& v = m_voices[k];
-        if (mixVoice(v, out, frames)) {
+        if (mixVoice(v, v.bus == Bus::Music ? music : out, frames)) {
             if (keep != k) m_voices[keep] = std::move(v);
             ++keep;
         } else {
@@ -221,6 +263,14 @@ void Mixer::mix(float* out, std::size_t frames) {
         }
     }
     m_voices.erase(m_voices.begin() + std::ptrdiff_t(keep), m_voices.end());
+    // The buses' gains, each ramped to a new target over ~10 ms.
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (BusState& b : m_buses) {
+            if (b.left > 0) b.gain = --b.left == 0 ? b.target : b.gain + b.step;
+        }
+        out[2 * i] = out[2 * i] * m_buses[0].gain + music[2 * i] * m_buses[1].gain;
+        out[2 * i + 1] = out[2 * i + 1] * m_buses[0].gain + music[2 * i + 1] * m_buses[1].gain;
+    }
     limit(out, frames);
 }
 

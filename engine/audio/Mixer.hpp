@@ -14,12 +14,20 @@ namespace vantor {
 /// thread starts/stops voices while an audio device thread calls mix().
 ///
 /// A stopped voice fades out over a few milliseconds so it does not click, but it counts as
-/// ended from the moment stop() returns. The sum of all voices goes through a limiter (instant
-/// attack, a short hold, smooth release), so output never exceeds ±1 while anything that stays
-/// within ±1 passes unchanged.
+/// ended from the moment stop() returns. Voices play on a bus (effects or music), each with its
+/// own gain; the sum of all voices goes through a limiter (instant attack, a short hold, smooth
+/// release) whose ceiling is 1 dB under full scale, so output never reaches full scale while
+/// anything that stays under the ceiling passes unchanged.
 class Mixer {
   public:
     using VoiceId = std::uint64_t; // 0 is never a valid id
+
+    /// The buses voices play on. Music sits under the effects by default.
+    enum class Bus { Effects, Music };
+    /// The limiter's ceiling: -1 dBFS.
+    static constexpr float kCeiling = 0.89125094f;
+    /// The music bus's gain unless changed.
+    static constexpr double kDefaultMusicDb = -6.0;
 
     /// A rate of 0 or less means 48000.
     explicit Mixer(int sampleRate = 48000);
@@ -33,7 +41,9 @@ class Mixer {
     /// A null sound or an offset past the end returns 0 and plays nothing; a negative offset
     /// starts at the beginning. A sound at another rate than the mixer's is played at its own
     /// speed (linear interpolation).
-    VoiceId play(std::shared_ptr<const SoundBuffer> sound, double fromSeconds, double volumeDb);
+    /// `rate` plays it faster (and higher) or slower; 1 is its own speed.
+    VoiceId play(std::shared_ptr<const SoundBuffer> sound, double fromSeconds, double volumeDb,
+                 Bus bus = Bus::Effects, double rate = 1.0);
     /// No-op for unknown/ended voices.
     void stop(VoiceId id);
     /// Changes the volume; applied over a ~10 ms ramp in the mixed output.
@@ -42,9 +52,18 @@ class Mixer {
     /// mix()).
     bool isActive(VoiceId id) const;
     std::size_t activeVoices() const;
-    /// Adds all voices into `out` (frames*2 floats, overwritten, not accumulated), limited to ±1.0.
+    /// Adds all voices into `out` (frames*2 floats, overwritten, not accumulated), limited to
+    /// the ceiling.
     void mix(float* out, std::size_t frames);
     void stopAll();
+
+    /// A bus's gain in dB (0 for effects and -6 for music unless set); a change ramps over
+    /// ~10 ms in the mixed output.
+    void setBusGainDb(Bus bus, double volumeDb);
+    double busGainDb(Bus bus) const;
+    /// A number in [0, 1) from the mixer's own generator (fixed seed), for choosing sound
+    /// variants: the app's random numbers are left alone.
+    double variation();
 
     /// Linear gain for a volume in dB; -80 dB or below (or NaN) is silence.
     static float dbToGain(double volumeDb);
@@ -56,6 +75,7 @@ class Mixer {
         std::size_t pos = 0; // next frame to read
         double frac = 0.0;   // between pos and pos + 1, for sounds at another rate
         double step = 1.0;   // source frames per output frame
+        Bus bus = Bus::Effects;
         float gain = 1.0f;
         float target = 1.0f;
         float gainStep = 0.0f;
@@ -69,6 +89,7 @@ class Mixer {
     // Mixes one voice into out; returns false when the voice is done.
     static bool mixVoice(Voice& v, float* out, std::size_t frames);
     void limit(float* out, std::size_t frames);
+    void mixBlock(float* out, std::size_t frames);
     // Takes buffers of ended voices out of the lock, so that the audio thread never frees them.
     std::vector<std::shared_ptr<const SoundBuffer>> takeRetired();
 
@@ -84,6 +105,16 @@ class Mixer {
     VoiceId m_nextId = 1;
     float m_limiterGain = 1.0f;
     std::size_t m_limiterHold = 0;
+    struct BusState {
+        double db = 0.0;
+        float gain = 1.0f; // what the last mixed frame used
+        float target = 1.0f;
+        float step = 0.0f;
+        std::size_t left = 0; // frames until gain reaches target
+    };
+    BusState m_buses[2];
+    std::vector<float> m_busMix; // the music bus, mixed apart before it joins the effects
+    std::uint64_t m_random = 0x9e3779b97f4a7c15ull;
 };
 
 } // namespace vantor

@@ -22,6 +22,9 @@ const KindInfo& SoundPlayer::kindInfo() {
                 "volume_db", ValueType::Real, [](const S& s) { return s.m_volumeDb; },
                 [](S& s, const Value& v) { s.setVolumeDb(v.asReal()); }),
             prop<S>(
+                "music", ValueType::Bool, [](const S& s) { return s.m_music; },
+                [](S& s, const Value& v) { s.m_music = v.asBool(); }),
+            prop<S>(
                 "autoplay", ValueType::Bool, [](const S& s) { return s.m_autoplay; },
                 [](S& s, const Value& v) { s.m_autoplay = v.asBool(); }),
             PropertyDef{"playing", ValueType::Bool,
@@ -64,7 +67,23 @@ void SoundPlayer::setStream(std::optional<std::string> path) {
     if (m_playing) stop();
     m_stream = std::move(path);
     m_buffer.reset();
+    m_variants = 0;
 }
+
+namespace {
+
+constexpr int kMostVariants = 8;
+constexpr double kPitchSpread = 0.03;
+
+// "AudioLib/Shot.wav" with n = 2 is "AudioLib/Shot~2.wav".
+std::string variantPath(const std::string& path, int n) {
+    const auto slash = path.rfind('/');
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+    return path.substr(0, dot) + "~" + std::to_string(n) + path.substr(dot);
+}
+
+} // namespace
 
 void SoundPlayer::play(double from) {
     if (!tree()) return;
@@ -72,14 +91,33 @@ void SoundPlayer::play(double from) {
     m_playing = false;
     if (!m_stream) return;
     if (tree()->observer()) tree()->observer()->soundStarted(*this, *m_stream, from);
+    AssetStore* assets = tree()->assets();
+    Mixer* mixer = tree()->mixer();
+    if (m_variants == 0) {
+        m_variants = 1;
+        while (assets && m_variants < kMostVariants &&
+               assets->resolve(variantPath(*m_stream, m_variants + 1)))
+            ++m_variants;
+    }
+    // One of the variants, a little higher or lower; the mixer's own numbers choose, so
+    // the app's random numbers stay as they were.
+    std::string path = *m_stream;
+    m_pitch = 1.0;
+    if (m_variants > 1 && mixer) {
+        const int pick = std::min(m_variants - 1, int(mixer->variation() * m_variants));
+        if (pick > 0) path = variantPath(*m_stream, pick + 1);
+        m_pitch = 1.0 + (2 * mixer->variation() - 1) * kPitchSpread;
+    }
     // Loaded at each play: a file placed or changed meanwhile is picked up.
-    m_buffer = tree()->assets() ? tree()->assets()->loadSound(*m_stream) : nullptr;
+    m_buffer = assets ? assets->loadSound(path) : nullptr;
+    if (!m_buffer && path != *m_stream) m_buffer = assets->loadSound(*m_stream);
     if (!m_buffer) return; // cannot be loaded: silent, and never finishes
     m_duration = m_buffer->duration();
     m_position = from < 0 ? 0 : from;
     m_playing = true;
-    if (tree()->mixer() && m_position < m_duration)
-        m_voice = tree()->mixer()->play(m_buffer, m_position, m_volumeDb);
+    if (mixer && m_position < m_duration)
+        m_voice = mixer->play(m_buffer, m_position, m_volumeDb,
+                              m_music ? Mixer::Bus::Music : Mixer::Bus::Effects, m_pitch);
 }
 
 void SoundPlayer::stop() {
@@ -106,7 +144,7 @@ void SoundPlayer::onExitTree() {
 
 void SoundPlayer::advance(double dt) {
     if (!m_playing) return;
-    m_position += dt;
+    m_position += dt * m_pitch;
     if (m_position + 1e-9 < m_duration) return;
     m_playing = false;
     m_voice = 0; // the mixer's voice ends by itself with its last sample

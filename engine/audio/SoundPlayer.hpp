@@ -16,6 +16,11 @@ struct SoundBuffer;
 /// nothing; `finished` comes when the sound's end is reached, timed by the
 /// frame clock from the decoded length, so headless runs time sounds
 /// exactly. A sound that cannot be loaded plays nothing and never finishes.
+///
+/// `music` puts the player on the mixer's music bus. A sound with variants
+/// beside it (`Shot.wav`, `Shot~2.wav`, `Shot~3.wav`, ...) plays one of them
+/// at each play, chosen at random and re-pitched by up to ±3 %, so a repeated
+/// shot or hit never sounds like one sample; its timing follows the pitch.
 class SoundPlayer : public Node {
     VANTOR_KIND()
   public:
@@ -27,6 +32,9 @@ class SoundPlayer : public Node {
     bool isPlaying() const { return m_playing; }
     double volumeDb() const { return m_volumeDb; }
     void setVolumeDb(double db);
+    bool music() const { return m_music; }
+    /// How many files the sound has: 1, or more with variants beside it.
+    int variants() const { return m_variants; }
     /// Seconds into the sound, while playing.
     double playbackPosition() const { return m_position; }
 
@@ -40,6 +48,9 @@ class SoundPlayer : public Node {
 
     std::optional<std::string> m_stream;
     std::shared_ptr<const SoundBuffer> m_buffer;
+    int m_variants = 0; // 0: not looked up yet
+    double m_pitch = 1.0;
+    bool m_music = false;
     std::uint64_t m_voice = 0;
     double m_volumeDb = 0.0;
     double m_position = 0.0;

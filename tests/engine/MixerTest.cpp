@@ -209,20 +209,20 @@ TEST(Mixer, VolumeChangeRampsOverTenMilliseconds) {
     EXPECT_TRUE(m.isActive(id)); // silent, but still playing
 }
 
-TEST(Mixer, LimiterKeepsTheSumWithinFullScale) {
-    // Within ±1 nothing changes, not even by a rounding step.
+TEST(Mixer, LimiterKeepsTheSumUnderItsCeiling) {
+    // Under the ceiling (-1 dBFS) nothing changes, not even by a rounding step.
     {
         Mixer m;
-        auto a = tone(440, 0.5f, 0.2), b = tone(660, 0.5f, 0.2);
+        auto a = tone(440, 0.44f, 0.2), b = tone(660, 0.44f, 0.2);
         m.play(a, 0.0, 0.0);
         m.play(b, 0.0, 0.0);
         auto out = run(m, 9600);
         for (std::size_t i = 0; i < out.size(); ++i)
             ASSERT_EQ(out[i], 0.0f + a->samples[i] + b->samples[i]) << i;
     }
-    // Eight loud voices in phase: the sum is 7.2 times full scale. It is
-    // turned down as a whole, so it keeps its shape instead of being clipped
-    // flat, and comes back to full level once the burst is over.
+    // Eight loud voices in phase: the sum is 8 times the ceiling. It is turned
+    // down as a whole, so it keeps its shape instead of being clipped flat, and
+    // comes back to full level once the burst is over.
     {
         Mixer m;
         auto loud = tone(440, 0.9f, 0.5);
@@ -232,9 +232,9 @@ TEST(Mixer, LimiterKeepsTheSumWithinFullScale) {
         float peak = 0;
         for (float s : out)
             peak = std::max(peak, std::abs(s));
-        EXPECT_LE(peak, 1.0f);
-        EXPECT_GT(peak, 0.99f);
-        const float expectedGain = 1.0f / (8 * 0.9f);
+        EXPECT_LE(peak, Mixer::kCeiling);
+        EXPECT_GT(peak, Mixer::kCeiling - 0.01f);
+        const float expectedGain = Mixer::kCeiling / (8 * 0.9f);
         for (std::size_t i = 2400; i < 24000; ++i)
             ASSERT_NEAR(out[2 * i], 8 * loud->samples[2 * i] * expectedGain, 0.01f) << i;
 
@@ -246,6 +246,29 @@ TEST(Mixer, LimiterKeepsTheSumWithinFullScale) {
     }
 }
 
+TEST(Mixer, MusicPlaysOnItsOwnBusUnderTheEffects) {
+    auto snd = tone(440, 0.4f, 0.5);
+    Mixer fx, music;
+    fx.play(snd, 0.0, 0.0);
+    music.play(snd, 0.0, 0.0, Mixer::Bus::Music);
+    EXPECT_DOUBLE_EQ(music.busGainDb(Mixer::Bus::Music), Mixer::kDefaultMusicDb);
+    EXPECT_NEAR(rms(run(music, 12000)) / rms(run(fx, 12000)), Mixer::dbToGain(-6.0), 1e-4);
+
+    // A bus's gain ramps to its new level over ~10 ms and leaves the other bus alone.
+    Mixer both;
+    both.play(constant(0.25f, 0.25f, kRate), 0.0, 0.0);
+    both.play(constant(0.25f, 0.25f, kRate), 0.0, 0.0, Mixer::Bus::Music);
+    run(both, 100);
+    both.setBusGainDb(Mixer::Bus::Music, -80.0);
+    auto out = run(both, 960, 100);
+    EXPECT_GT(out[0], 0.25f);
+    EXPECT_NEAR(out[2 * 479], 0.25f, 1e-6);
+    EXPECT_NEAR(out[2 * 959], 0.25f, 1e-6);
+    both.setBusGainDb(Mixer::Bus::Effects, -6.0);
+    out = run(both, 960);
+    EXPECT_NEAR(out[2 * 959], 0.25f * Mixer::dbToGain(-6.0), 1e-6);
+}
+
 TEST(Mixer, SoundAtAnotherRatePlaysAtItsOwnSpeed) {
     Mixer m;
     // The last half second of a 24 kHz sound lasts half a second of 48 kHz output.
@@ -254,6 +277,21 @@ TEST(Mixer, SoundAtAnotherRatePlaysAtItsOwnSpeed) {
     EXPECT_TRUE(m.isActive(id));
     run(m, 2);
     EXPECT_FALSE(m.isActive(id));
+}
+
+TEST(Mixer, ARateAboveOnePlaysFasterAndEndsSooner) {
+    struct Case {
+        double rate;
+        std::size_t frames; // output frames a one-second sound lasts
+    } cases[] = {{1.0, 48000}, {2.0, 24000}, {0.5, 96000}, {1.03, 46602}, {0.0, 48000}};
+    for (const auto& c : cases) {
+        Mixer m;
+        const auto id = m.play(constant(0.5f, 0.5f, kRate), 0.0, 0.0, Mixer::Bus::Effects, c.rate);
+        run(m, c.frames - 2);
+        EXPECT_TRUE(m.isActive(id)) << c.rate;
+        run(m, 4);
+        EXPECT_FALSE(m.isActive(id)) << c.rate;
+    }
 }
 
 TEST(Mixer, GameThreadCanStartAndStopVoicesWhileTheAudioThreadMixes) {

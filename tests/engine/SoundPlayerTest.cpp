@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <set>
 
 using namespace vantor;
 using namespace vantor::testing;
@@ -210,6 +212,31 @@ TEST_F(SoundPlayerTest, VolumeAndStreamByNameAndPlayFromACallKey) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"15 finished"}));
     ASSERT_EQ(snd().setProperty("stream", Value{}), SetStatus::Ok);
     EXPECT_EQ(snd().stream(), std::nullopt);
+}
+
+TEST_F(SoundPlayerTest, ASoundWithVariantsPlaysOneOfThemAtRandomSlightlyRepitched) {
+    // Three variants of different lengths, so the one that played shows in its length.
+    writeWav(root.dir / "AudioLib/Shot.wav", 48000, 48000);
+    writeWav(root.dir / "AudioLib/Shot~2.wav", 48000, 24000);
+    writeWav(root.dir / "AudioLib/Shot~3.wav", 48000, 12000);
+    writeWav(root.dir / "AudioLib/Shot~5.wav", 48000, 6000); // after a gap: not a variant
+    snd().setStream("AudioLib/Shot.wav");
+    std::map<int, std::set<int>> heard; // variant's length in frames -> lengths heard
+    for (int shot = 0; shot < 40; ++shot) {
+        snd().play();
+        int frames = 0;
+        while (snd().isPlaying() && frames < 90) {
+            stage->frames(1);
+            ++frames;
+        }
+        for (int len : {60, 30, 15})
+            if (frames >= std::floor(len / 1.03) && frames <= std::ceil(len / 0.97))
+                heard[len].insert(frames);
+        EXPECT_GE(frames, 14) << "never the one after the gap";
+    }
+    EXPECT_EQ(snd().variants(), 3);
+    ASSERT_EQ(heard.size(), 3u) << "every variant is heard";
+    EXPECT_GT(heard[60].size(), 1u) << "the long one at more than one pitch";
 }
 
 TEST(SoundPlayerRunner, StartAndStopAreReportedWithTheStreamAndOffset) {

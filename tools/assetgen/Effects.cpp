@@ -257,11 +257,11 @@ void drawEffect(const Canvas& c) {
             cairo_curve_to(cr, L * 0.6, h, -L * 0.2, h * 0.5, -L, 0);
             cairo_close_path(cr);
             cairo_pattern_t* g = cairo_pattern_create_linear(-L, 0, L, 0);
-            const Rgb col = pass == 2 ? Rgb{1, 1, 1} : pass == 1 ? lighter(c.pal.glow, 0.5)
-                                                                 : c.pal.glow;
+            const Rgb col = pass == 2   ? Rgb{1, 1, 1}
+                            : pass == 1 ? lighter(c.pal.glow, 0.5)
+                                        : c.pal.glow;
             cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 0);
-            cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b,
-                                              pass == 0 ? 0.45 : 0.9);
+            cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, pass == 0 ? 0.45 : 0.9);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
@@ -286,8 +286,7 @@ void drawEffect(const Canvas& c) {
             cairo_pattern_add_color_stop_rgba(g, 0, hot.r, hot.g, hot.b, 0);
             cairo_pattern_add_color_stop_rgba(g, 0.5, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b,
                                               0.3);
-            cairo_pattern_add_color_stop_rgba(g, 1, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b,
-                                              0.15);
+            cairo_pattern_add_color_stop_rgba(g, 1, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b, 0.15);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);

@@ -62,7 +62,7 @@ Pt dir(double deg) {
 }
 
 struct PoseAngles {
-    double lean;                ///< the torso's tilt; positive leans right
+    double lean;                 ///< the torso's tilt; positive leans right
     double arm[2][2], leg[2][2]; ///< [left, right][upper, lower]
 };
 
@@ -176,8 +176,7 @@ std::vector<Part> figureParts(cairo_t* cr, const Grid& g, const Palette& pal, co
                     [side](cairo_t* c2, const Grid& lg) {
                         // Relative to the ankle: the boot reaches past the sole, toe outward.
                         const double x0 = side > 0 ? -5.0 : -7.5;
-                        roundedRect(c2, lg.x(x0), lg.y(-2.5), 12.5 * lg.s, 11.5 * lg.s,
-                                    3.5 * lg.s);
+                        roundedRect(c2, lg.x(x0), lg.y(-2.5), 12.5 * lg.s, 11.5 * lg.s, 3.5 * lg.s);
                     });
     }
 
@@ -237,12 +236,13 @@ std::vector<Part> figureParts(cairo_t* cr, const Grid& g, const Palette& pal, co
     }
 
     // The head, in the torso's frame.
-    b.addTurned(j.pelvis, lean, casual ? kSkin : suit, false, [casual](cairo_t* c2, const Grid& lg) {
-        if (casual)
-            ellipse(c2, lg.x(0), lg.y(-40.5), 7.4 * lg.s, 8.8 * lg.s);
-        else
-            ellipse(c2, lg.x(0), lg.y(-41), 8.2 * lg.s, 9.6 * lg.s);
-    });
+    b.addTurned(j.pelvis, lean, casual ? kSkin : suit, false,
+                [casual](cairo_t* c2, const Grid& lg) {
+                    if (casual)
+                        ellipse(c2, lg.x(0), lg.y(-40.5), 7.4 * lg.s, 8.8 * lg.s);
+                    else
+                        ellipse(c2, lg.x(0), lg.y(-41), 8.2 * lg.s, 9.6 * lg.s);
+                });
     return b.parts;
 }
 
@@ -293,8 +293,10 @@ void rimLight(cairo_t* cr, const std::vector<Part>& parts, Rgb c, double strengt
     struct Pass {
         double dx, dy, alpha;
     };
-    const Pass passes[] = {{0.32 * s, 0.12 * s, 0.9}, {-0.26 * s, 0.1 * s, 0.5},
-                           {0.7 * s, 0.25 * s, 0.3},  {0, -0.3 * s, 0.35}};
+    const Pass passes[] = {{0.32 * s, 0.12 * s, 0.9},
+                           {-0.26 * s, 0.1 * s, 0.5},
+                           {0.7 * s, 0.25 * s, 0.3},
+                           {0, -0.3 * s, 0.35}};
     for (const auto& p : passes) {
         cairo_push_group(cr);
         setColor(cr, lighter(c, 0.35));

@@ -36,9 +36,9 @@ const std::vector<std::string> kWeapons = {"sword",    "halberd", "pistol", "gat
                                            "launcher", "hilt",    "horn",   "dual",    "whip",
                                            "blade",    "pod",     "stick",  "casing"};
 const std::vector<std::string> kStages = {"none", "studio", "range"};
-const std::vector<std::string> kWeaponParts = {"full",    "frame",  "slide", "trigger", "magazine",
-                                               "hammer",  "barrel", "blade", "hilt",    "guard",
-                                               "edge",    "grip",   "head",  "muzzle"};
+const std::vector<std::string> kWeaponParts = {"full",   "frame",  "slide", "trigger", "magazine",
+                                               "hammer", "barrel", "blade", "hilt",    "guard",
+                                               "edge",   "grip",   "head",  "muzzle"};
 
 // Where a JPEG part is painted on its stage: the stage drawn behind it, and the
 // picture's centre and scale on the 1920 x 1080 view.
@@ -87,12 +87,14 @@ const std::vector<KindSpec>& kinds() {
                         {"rim", Type::Real, 0, 1},
                         {"shadow", Type::Int, 0, 1},
                         {"belt", Type::Int, 0, 1},
-                        onStage()[0], onStage()[1]})},
+                        onStage()[0],
+                        onStage()[1]})},
         {"belt", Medium::Picture, 600, 300, 0, 0, 0,
          pictureCommon({choice("part", {"full", "left", "right", "teeth", "lamp"}),
                         choice("buckle", {"round", "hex", "battery", "gear"}),
                         {"lit", Type::Int, 0, 1},
-                        onStage()[0], onStage()[1]})},
+                        onStage()[0],
+                        onStage()[1]})},
         {"lamp", Medium::Picture, 120, 120, 0, 0, 0,
          pictureCommon({choice("shape", {"round", "left", "right", "ring", "light"})})},
         {"weapon", Medium::Picture, 800, 300, 0, 0, 0,
@@ -100,7 +102,8 @@ const std::vector<KindSpec>& kinds() {
                         choice("style", {"solid", "mask", "glow"}),
                         {"flip", Type::Int, 0, 1},
                         choice("part", kWeaponParts),
-                        onStage()[0], onStage()[1]})},
+                        onStage()[0],
+                        onStage()[1]})},
         {"stage", Medium::Picture, 2160, 1216, 0, 0, 0,
          pictureCommon({choice("style", {"studio", "range"})})},
         {"logo", Medium::Picture, 500, 500, 0, 0, 0, pictureCommon({})},
@@ -121,8 +124,8 @@ const std::vector<KindSpec>& kinds() {
                         {"thick", Type::Real, 0.005, 0.5},
                         {"count", Type::Int, 1, 64}})},
         {"icon", Medium::Picture, 120, 120, 0, 0, 0,
-         pictureCommon({choice("shape", {"close", "round", "solid", "plate", "tap", "hold",
-                                         "fill", "chevron", "play", "gear", "book"}),
+         pictureCommon({choice("shape", {"close", "round", "solid", "plate", "tap", "hold", "fill",
+                                         "chevron", "play", "gear", "book"}),
                         {"alpha", Type::Real, 0, 1},
                         {"angle", Type::Real, -360, 360}})},
         // Sounds: default length and the range a cue of that kind may take.

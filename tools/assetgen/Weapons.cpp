@@ -25,7 +25,7 @@ struct WGrid {
 struct Part {
     std::function<void(cairo_t*)> path;
     Rgb color;
-    bool edge = false; ///< a cutting edge or muzzle that glows
+    bool edge = false;           ///< a cutting edge or muzzle that glows
     const char* group = "frame"; ///< the moving part it belongs to (`part=`)
 };
 
@@ -232,7 +232,8 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
         tag(p, at, "hammer");
         at = p.size();
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 74, -10.5, 95, -3.5, 1.5); }, kSteel});
-        p.push_back({[=](cairo_t* cr) { rect(cr, g, 92, -11.2, 96, -2.8, 1); }, darker(kSteel, 0.3)});
+        p.push_back(
+            {[=](cairo_t* cr) { rect(cr, g, 92, -11.2, 96, -2.8, 1); }, darker(kSteel, 0.3)});
         tag(p, at, "barrel");
         at = p.size();
         p.push_back({[=](cairo_t* cr) { rect(cr, g, 15, -13.5, 80, -2, 2.5); }, slide});
@@ -394,8 +395,7 @@ void drawWeapon(const Canvas& c) {
     const std::string text = captionText(r, false);
     const double capSpace = text.empty() ? 0 : 0.08;
     paintWeapon(c.cr, {c.w * 0.02, c.h * 0.02, c.w * 0.96, c.h * (0.96 - capSpace)}, c.pal,
-                r.text("shape", "sword"), style, r.integer("flip", 0) == 1,
-                r.text("part", "full"));
+                r.text("shape", "sword"), style, r.integer("flip", 0) == 1, r.text("part", "full"));
     caption(c.cr, text, c.w / 2.0, c.h * 0.96, c.h * 0.09, c.w * 0.9);
 }
 

@@ -7,7 +7,7 @@ W, H = 1920, 1080
 
 music = {
     "name": "BGM", "kind": "SoundPlayer", "stream": "AudioLib/BGM_Menu.ogg", "volume_db": -80,
-    "autoplay": True, "children": [
+    "autoplay": True, "music": True, "children": [
         player("Audio_Control", [
             anim("In", 1.0, [P(".", "volume_db", [[0, -80], [0.1, -45], [1.0, 0]], interp=None)]),
             anim("Out", 1.0, [P(".", "volume_db", [[0, 0], [0.9, -45], [1.0, -80]], interp=None)]),
