@@ -5,10 +5,21 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 namespace vantor::sdl {
+
+namespace {
+int bufferFramesWanted() {
+    if (const char* env = std::getenv("VANTOR_AUDIO_FRAMES"); env && *env) {
+        const int n = std::atoi(env);
+        if (n >= 64 && n <= 4096) return n;
+    }
+    return AudioOut::kBufferFrames;
+}
+} // namespace
 
 AudioOut::AudioOut(Mixer& mixer) : m_mixer(mixer), m_rate(mixer.sampleRate()) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vantor");
@@ -21,7 +32,7 @@ AudioOut::AudioOut(Mixer& mixer) : m_mixer(mixer), m_rate(mixer.sampleRate()) {
     want.freq = m_rate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kBufferFrames;
+    want.samples = static_cast<Uint16>(bufferFramesWanted());
     want.callback = &AudioOut::callback;
     want.userdata = this;
     SDL_AudioSpec have{};
@@ -48,6 +59,7 @@ void AudioOut::callback(void* self, unsigned char* stream, int len) {
     auto* out = static_cast<AudioOut*>(self);
     const auto frames = static_cast<std::size_t>(len) / (2 * sizeof(float));
     out->m_mixer.mix(reinterpret_cast<float*>(stream), frames);
+    if (out->m_hook) out->m_hook(reinterpret_cast<const float*>(stream), frames);
 }
 
 void AudioOut::drain(double seconds) {

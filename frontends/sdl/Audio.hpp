@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 namespace vantor {
 class Mixer;
 }
@@ -7,13 +10,16 @@ class Mixer;
 namespace vantor::sdl {
 
 /// The engine's mixer played on the default sound device, pulled by the
-/// device's own thread in small buffers (about 10 ms) so sounds start
+/// device's own thread in small buffers (about 5 ms) so sounds start
 /// right away. When there is no device, `open()` is false and the app
 /// keeps the mixer going itself (see drain()).
 class AudioOut {
   public:
-    /// The buffer asked of the device, in sample frames (10.7 ms at 48 kHz).
-    static constexpr int kBufferFrames = 512;
+    /// The buffer asked of the device, in sample frames (5.3 ms at 48 kHz):
+    /// the smallest that plays without gaps on the machines we tried, where
+    /// mixing costs a fraction of a percent of a core.
+    /// $VANTOR_AUDIO_FRAMES (64 to 4096) asks for another.
+    static constexpr int kBufferFrames = 256;
 
     explicit AudioOut(Mixer& mixer);
     ~AudioOut();
@@ -21,8 +27,15 @@ class AudioOut {
     AudioOut& operator=(const AudioOut&) = delete;
 
     bool open() const { return m_device != 0; }
-    /// The device's buffer, in milliseconds.
+    /// The device's buffer, in milliseconds and in frames.
     double bufferMs() const;
+    int bufferFrames() const { return m_frames; }
+    /// Called on the device's thread with each buffer just mixed (stereo
+    /// frames), for measurements. Set it before sound matters; it is not
+    /// guarded against a change while the device runs.
+    void setMixedHook(std::function<void(const float*, std::size_t)> hook) {
+        m_hook = std::move(hook);
+    }
     /// Without a device: mixes and drops `seconds` of sound, so voices still
     /// end when they should.
     void drain(double seconds);
@@ -35,6 +48,7 @@ class AudioOut {
     int m_frames = 0;
     int m_rate = 0;
     double m_carry = 0;
+    std::function<void(const float*, std::size_t)> m_hook;
     bool m_initialised = false;
 };
 

@@ -196,9 +196,43 @@ void Desktop::frame(double dt) {
     afterFrame(dt);
 }
 
+namespace {
+// A press, a release or a key: what the app answers with a sound.
+bool answeredAtOnce(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool Desktop::answerWaiting() {
+    bool answer = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        answer = answer || answeredAtOnce(e);
+        handle(e);
+    }
+    return answer && !m_quit;
+}
+
 int Desktop::runInteractive() {
-    const int hz = std::clamp(m_window->refreshHz(), 24, 360);
+    const double period = 1.0 / std::clamp(m_window->refreshHz(), 24, 360);
     double last = now();
+    // A frame without drawing for the input that just came.
+    auto inputFrame = [&] {
+        const double t = now();
+        const double dt = std::clamp(t - last, 0.0, 0.1);
+        last = t;
+        tree().frame(dt);
+        if (m_audio && !m_audio->open()) m_audio->drain(dt);
+    };
     while (pumpEvents()) {
         const double start = now();
         // The engine gets the real time since the last frame; after a stall
@@ -207,10 +241,33 @@ int Desktop::runInteractive() {
         last = start;
         tree().frame(dt);
         if (tree().quitRequested()) return 0;
-        afterFrame(dt);
-        if (!m_window->vsync()) {
-            const double left = 1.0 / hz - (now() - start);
-            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        m_overlay.frameTime(dt);
+        if (m_audio && !m_audio->open()) m_audio->drain(dt);
+        render();
+        // A touch that came while the frame was drawn is answered before
+        // the picture waits for the display.
+        if (answerWaiting()) {
+            inputFrame();
+            if (tree().quitRequested()) return 0;
+        }
+        m_window->present();
+        if (m_window->vsync()) continue;
+        // Until the next frame is due the app waits for input instead of
+        // sleeping: a touch runs its handlers at once, so its sound starts
+        // now rather than at the next frame.
+        for (;;) {
+            const double left = start + period - now();
+            if (left < 0.0005) break;
+            SDL_Event e;
+            if (!SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000)))) continue;
+            const bool first = answeredAtOnce(e);
+            handle(e);
+            const bool more = answerWaiting();
+            if (m_quit) break;
+            if (first || more) {
+                inputFrame();
+                if (tree().quitRequested()) return 0;
+            }
         }
     }
     // The window was closed: the app quits as if asked to.

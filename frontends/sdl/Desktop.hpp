@@ -56,12 +56,17 @@ class Desktop {
     Window& window() { return *m_window; }
     DesktopVibrator& vibrator() { return m_vibrator; }
     Painter& painter() { return *m_painter; }
+    /// The sound device, or null when the app has no mixer.
+    AudioOut* audioOut() { return m_audio.get(); }
     bool quitting() const { return m_quit; }
     /// Seconds on the steady clock the shake runs on.
     double now() const;
 
   private:
     void afterFrame(double dt);
+    /// Handles the events queued now; true when one of them (a press, a
+    /// release, a key) is to be answered at once.
+    bool answerWaiting();
     void updateLetterbox();
     void controllerAdded(int index);
     void controllerRemoved(std::int32_t instance);
