@@ -371,6 +371,22 @@ test('back and Escape go back without leaving the page; quitting shows the start
   await ctx.close();
 });
 
+test('?root=Menu_Debug opens the developer menu; a suit opens with its key and back returns', LONG, async () => {
+  const { ctx, page } = await open({ query: '&root=Menu_Debug' });
+  assert.equal(await get(page, 'Menu_Debug.Select_Vantor'), null);
+  await page.screenshot({ path: path.join(SHOTS, 'menu-debug.png') });
+  await tap(page, 'Menu_Debug/Menu/Suits/Taviro');
+  await until(page, 'Menu_Debug/Menu/Suits:visible', (v) => v === false); // the hero screen is up
+  assert.equal(await get(page, '@.current_vantor'), 'Taviro');
+  await until(page, 'Menu_Debug/Transisi/Cover:opacity', (v) => v === 0); // the hero lifted the cover
+  await page.goBack();
+  await until(page, 'Menu_Debug/Menu/Suits:visible', (v) => v === true);
+  await until(page, 'Menu_Debug.Vess_family_name', (v) => v === null);
+  await rect(page, 'Menu_Debug/Menu/Heroes/Orvane'); // the buttons are back and touchable
+  assert.deepEqual(page.problems, []);
+  await ctx.close();
+});
+
 test('the page installs and plays offline; portrait asks to turn the phone', LONG, async () => {
   const { ctx, page } = await open();
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
