@@ -140,12 +140,19 @@ void Menu_Debug::build_hero_screen() {
         }
         built = static_cast<bool>(kit::mount_hero_screen(tree(), *game, *Select_Vantor, hand_over));
     }
-    if (built) return;
     // A screen that cannot be built has been reported; the buttons come
     // back instead of leaving the screen covered.
+    if (!built) back_to_buttons();
+}
+
+// The hero screen (if any) goes, the buttons come back and the cover lifts.
+void Menu_Debug::back_to_buttons() {
     show_buttons();
     Select_Vantor.reset();
     Vess_family_name.reset();
+    if (Node* game = find("Game"))
+        for (const auto& c : game->children())
+            c->queueFree();
     if (AnimationPlayer* f = fader()) f->play("Fade_Out");
 }
 
@@ -153,13 +160,7 @@ void Menu_Debug::_on_Transisi_Animasi_animation_finished(std::string anim_name) 
     if (anim_name == "Fade_In") {
         build_hero_screen();
     } else if (anim_name == "Fade_In_Quit") {
-        show_buttons();
-        Select_Vantor.reset();
-        Vess_family_name.reset();
-        if (Node* game = find("Game"))
-            for (const auto& c : game->children())
-                c->queueFree();
-        if (AnimationPlayer* f = fader()) f->play("Fade_Out");
+        back_to_buttons();
     }
 }
 

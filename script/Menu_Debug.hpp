@@ -58,6 +58,7 @@ class Menu_Debug : public ::vantor::Script {
     void launch(const char* screen, const char* suit);
     void build_hero_screen();
     void show_buttons();
+    void back_to_buttons();
     bool switch_on(const char* path) const;
     void show_switch(const char* path);
     void set_text(const char* path, const std::string& text);
