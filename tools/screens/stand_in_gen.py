@@ -4,7 +4,6 @@ A hero's own generator replaces its entry here: take the hero out of STAND_INS."
 from screenlib import main
 
 STAND_INS = {  # hero: background colour
-    "Kordan": "0d1f33",
     "Orvane": "3a0d0d",
     "Tessik": "2e2a08",
 }

@@ -1,0 +1,524 @@
+#!/usr/bin/env python3
+"""Writes assets/Scene/Kordan.json, the armoured-suit screen of the Kordan, Taviro, Lunmar and
+Zavek suits, and the suit's shared effect prefabs.
+
+The screen is assembled here from the core (stage, body, belt with its battery meter, the
+camera and its stations, the transformation and unform sequences, the debug panel) and from
+one module per weapon group, each of which gives its own elements, connections, animations,
+tracks for the shared animations and effect prefabs:
+
+  kordan_left.py     Weapon/Left: PV-47, LN-38, DG-85
+  kordan_right.py    Weapon/Right: SB-29, HK-16, Volgar, Vortig_Accel
+  kordan_gatling.py  Weapon/Right: RV-73
+
+A weapon module offers `elements()`, `connections()`, `animations()`, `tracks(name)` (extra
+tracks for the core's animations: "RESET", "Senjata_Kiri_Reset", "Senjata_Kanan_Reset", the
+unforms, ...) and `prefabs()`; see kordan_parts.py for the shared coordinates.
+"""
+from screenlib import C, P, add, anim, blink, button, connection, label, main, pic, rect, shake
+
+import kordan_gatling
+import kordan_left
+import kordan_right
+from kordan_parts import (BELT_ORIGIN, GLOW, HOME, STATIONS, belt_point, variant_look)
+
+LEFT_MODULES = [kordan_left]
+RIGHT_MODULES = [kordan_gatling, kordan_right]
+MODULES = LEFT_MODULES + RIGHT_MODULES
+
+FLASH = "Texture/Ani/Flash.png"
+LIGHT = "Texture/Ani/Light.png"
+BODY_DIM = "5c626e"          # the suit standing by, powered down
+BODY_ON = "ffffff"
+BELT_AT = [960, 680]         # the buckle's centre on the display at home
+METER_AT = [960, 691]        # the battery window in the buckle
+BODY_AT = [960, 577]         # the suit framed from the helmet to the knees
+BODY_SCALE = 1.35
+SLIDE_AT = [960, 1000]       # the slide strip at home (Belt/Weapon_Slide sits at (-590, -930))
+
+assert belt_point(SLIDE_AT) == [-590, -930], "the slide button's home is fixed"
+
+
+def glow_look():
+    """The variant's glow colour on a light picture."""
+    return variant_look([[k, "color", c] for k, c in GLOW.items()])
+
+
+def tint(name, picture, position, scale, opacity=0.0, **kw):
+    """A light picture in the variant's glow colour."""
+    return {**pic(name, picture, position=position, scale=scale, opacity=opacity, **kw), **glow_look()}
+
+
+def fade_keys(t0, t1, c0, c1, steps=6):
+    """Colour keys that step from c0 to c1 between t0 and t1 (colours do not blend)."""
+    def mix(a, b, w):
+        return "".join("%02x" % round(int(a[i:i + 2], 16) * (1 - w) + int(b[i:i + 2], 16) * w)
+                       for i in (0, 2, 4))
+    return [[round(t0 + (t1 - t0) * k / steps, 3), mix(c0, c1, k / steps)] for k in range(steps + 1)]
+
+
+def extra(name):
+    """Tracks the weapon modules add to one of the core's animations."""
+    out = []
+    for m in MODULES:
+        out += m.tracks(name)
+    return out
+
+
+# ---------------------------------------------------------------- the stage
+def stage():
+    """A dark studio the whole width of the seven stations, with the variant's light as haze."""
+    items = [rect("Wall", [-5200, -700], [15600, 1700], "0f1318"),
+             rect("Floor", [-5200, 930], [15600, 900], "171c23"),
+             rect("Floor_Edge", [-5200, 926], [15600, 8], "2a313b")]
+    # A pool of light where the suit stands, haze at the sides of every view.
+    items.append(pic("Pool", LIGHT, position=[960, 960], scale=[5.5, 0.9], opacity=0.45, color="c8d2e0"))
+    for i, (x, y) in enumerate([(80, 420), (1840, 420), (-2195, 300), (-3900, 420), (3710, 300),
+                                (6000, 300), (7400, 420), (8900, 300)]):
+        items.append(tint("Haze_%d" % i, LIGHT, [x, y], [5.0, 7.0], opacity=0.22))
+    # The weapons' benches: a lit table top under each group.
+    items += [rect("Bench_Left", [-4300, 880], [3300, 60], "262d37"),
+              rect("Bench_Left_Top", [-4300, 874], [3300, 8], "3c4652"),
+              rect("Bench_Right", [2600, 880], [7000, 60], "262d37"),
+              rect("Bench_Right_Top", [2600, 874], [7000, 8], "3c4652")]
+    return {"name": "Stage", "children": items}
+
+
+# ---------------------------------------------------------------- body and belt
+def body():
+    return {**pic("Body", "Texture/Kordan/Kordan_Body.jpg", position=BODY_AT, scale=[BODY_SCALE, BODY_SCALE],
+                  color=BODY_DIM),
+            "comment": "the suit; the controller gives it the variant's picture at start",
+            "children": [
+                tint("Visor", LIGHT, [0, -343], [0.9, 0.28]),
+                {**pic("Robot", "Texture/Kordan/Zavek_Robot.png", opacity=0.0),
+                 "comment": "the Zavek suit's robot form, over the body"},
+                tint("Lines", LIGHT, [0, -60], [2.6, 3.6]),
+            ]}
+
+
+def belt():
+    def at(p):
+        return belt_point(p)
+
+    battery = {"name": "Battery", "kind": "Button", "position": at(METER_AT), "size": [300, 210],
+               "comment": "the battery button: press to transform, hold to unform",
+               "children": [
+                   rect("Window", [0, 0], [200, 114], "14161a", centered=True,
+                        comment="covers the cells painted on the buckle: the meter shows the charge"),
+                   {"name": "Battery", "kind": "Picture", "picture": "Texture/Kordan/Battery_Cells.png",
+                    "material": {"progress_value": 0.0, "progress_from": "left"}, **glow_look()},
+                   {"name": "Glow", "kind": "Picture", "picture": "Texture/Kordan/Battery_Glow.png",
+                    "opacity": 0.75, "material": {"progress_value": 0.0, "progress_from": "left"},
+                    **glow_look()},
+                   {**pic("Charge", "Texture/Kordan/Battery_Cells.png", opacity=0.0, color="ffffff",
+                          material={"progress_value": 0.0, "progress_from": "left"}),
+                    "comment": "the cells lighting up during a transformation, over the meter"},
+                   *[rect("Cell_Gap_%d" % i, [x, 0], [8, 112], "1a1d22", centered=True)
+                     for i, x in enumerate([-58, -19, 19, 58], 1)],
+                   tint("Lamp", LIGHT, [0, 0], [1.6, 1.1]),
+                   {"name": "Battery_Timer", "kind": "Timer", "comment": "started with the battery time"},
+                   {"name": "Unform_Timer", "kind": "Timer", "wait_time": 1.2,
+                    "comment": "how long the battery button is held to unform"},
+               ]}
+    slide = {"name": "Weapon_Slide", "kind": "Button", "position": at(SLIDE_AT), "size": [1240, 150],
+             "visible": False, "comment": "press here and slide sideways to move between the weapons",
+             "children": [
+                 rect("Plate", [0, 0], [1240, 110], "0b0e12a0", centered=True),
+                 label("Hint", "<<<     GESER     >>>", [-500, -28], [1000, 56], 40, color="ffffffb0"),
+                 tint("Light", LIGHT, [0, 0], [4.5, 0.5], opacity=0.25)]}
+
+    def side_button(name, x):
+        return {"name": name, "kind": "Button", "position": at([x, 565]), "size": [150, 150],
+                "visible": False, "comment": "cycles this hand's weapon", "children": [
+                    tint("Ring", LIGHT, [0, 0], [0.9, 0.9], opacity=0.35)]}
+
+    return {"name": "Belt", "position": BELT_ORIGIN,
+            "comment": "placed so that the slide button's home, (-590, -930) from here, is the bottom "
+                       "of the display",
+            "children": [
+                {**pic("Strap", "Texture/Kordan/Belt_Kordan.png", position=at(BELT_AT)),
+                 **variant_look([["Zavek", "picture", "Texture/Kordan/Belt_Zavek.png"]])},
+                battery, side_button("Weapon_Left", 775), side_button("Weapon_Right", 1145), slide]}
+
+
+def weapons():
+    left = []
+    for m in LEFT_MODULES:
+        left += m.elements()
+    right = []
+    for m in RIGHT_MODULES:
+        right += m.elements()
+    return {"name": "Weapon", "children": [{"name": "Left", "children": left},
+                                           {"name": "Right", "children": right}]}
+
+
+def fx():
+    """Effect layers that follow the camera, so flashes and explosions show at every station."""
+    follow = {"script": "Camera_Follower", "fields": {"axes": "xy"}}
+    return {"name": "FX", "children": [
+        tint("Rays", FLASH, [960, 470], [3.2, 3.2]),
+        tint("Ring_1", LIGHT, BELT_AT, [0.3, 0.3]),
+        tint("Ring_2", LIGHT, BELT_AT, [0.3, 0.3]),
+        tint("Shock", LIGHT, BELT_AT, [0.3, 0.3]),
+        {"name": "Sparks", "kind": "ParticleEmitter", "position": BELT_AT, "emitting": False, "amount": 36,
+         "lifetime": 0.8, "speed": 620, "spread": 180, "direction": -90.0, "gravity": [0, 900],
+         "particle_scale": 1.3, "picture": "Texture/Ui/Spark.png", "color": "fff2c0"},
+        {"name": "Rise", "kind": "ParticleEmitter", "position": [960, 940], "emitting": False, "amount": 30,
+         "lifetime": 1.0, "speed": 420, "spread": 30, "direction": -90.0, "gravity": [0, -200],
+         "particle_scale": 1.2, "picture": "Texture/Ui/Spark.png", **glow_look()},
+        {"name": "Explode", "position": [960, 540], **follow,
+         "comment": "where the finishers' explosions are attached"},
+        {"name": "Flash", "position": [960, 540], **follow, "children": [
+            tint("Light", FLASH, [0, 0], [5.0, 5.0])]},
+    ]}
+
+
+def haseup():
+    return {"name": "Haseup", "position": [960, 700], "script": "Camera_Follower", "fields": {"axes": "xy"},
+            "comment": "the finishers' smoke, in view at every station", "children": [
+                {"name": "Smoke", "kind": "ParticleEmitter", "emitting": False, "one_shot": True, "amount": 26,
+                 "lifetime": 1.6, "speed": 180, "spread": 50, "direction": -90.0, "gravity": [0, -60],
+                 "particle_scale": 4.0, "picture": LIGHT, "color": "9aa0a8a0"},
+                pic("Puff", LIGHT, scale=[2, 2], opacity=0.0, color="b0b4ba"),
+                {"name": "Haseup", "kind": "AnimationPlayer", "animations": [anim("Haseup", 1.6, [
+                    P("Puff", "scale", [[0, [1.5, 1.2]], [1.6, [6.0, 4.5]]]),
+                    P("Puff", "opacity", [[0, 0.0], [0.15, 0.55], [1.6, 0.0]]),
+                    P("Puff", "position", [[0, [0, 0]], [1.6, [0, -220]]]),
+                ], "a soft grey puff that rises, widens and fades")]}]}
+
+
+def hints():
+    return {"name": "Hints", "children": [
+        {"name": "Battery", "position": METER_AT, "comment": "tap the battery; gone for good once it was",
+         "children": [tint("Ring", LIGHT, [0, 0], [1.8, 1.8], opacity=0.0),
+                      rect("Plate", [0, 150], [220, 60], "0b0e12b0", centered=True),
+                      label("Tap", "TEKAN", [-110, 125], [220, 50], 34, color="ffffffd0")]},
+        {"name": "Pulse", "kind": "AnimationPlayer", "autoplay": "Pulse", "animations": [
+            anim("Pulse", 1.2, [
+                P("Battery/Ring", "scale", [[0, [1.4, 1.4]], [1.2, [2.6, 2.6]]]),
+                P("Battery/Ring", "opacity", [[0, 0.8], [1.2, 0.0]]),
+                P("../Belt/Weapon_Left/Ring", "opacity", [[0, 0.15], [0.6, 0.55], [1.2, 0.15]]),
+                P("../Belt/Weapon_Right/Ring", "opacity", [[0, 0.15], [0.6, 0.55], [1.2, 0.15]]),
+                P("../Belt/Weapon_Slide/Light", "opacity", [[0, 0.1], [0.6, 0.35], [1.2, 0.1]]),
+            ], "a slow pulse on what can be pressed", loop=True)]},
+    ]}
+
+
+# ---------------------------------------------------------------- the debug panel
+def debug_output():
+    def arrow(name, x, y, text):
+        return button(name, [x, y], [96, 80], children=[
+            rect("Plate", [0, 0], [90, 74], "2a3340", centered=True),
+            label("Text", text, [-45, -24], [90, 48], 34, color="e8f0ff")])
+
+    panel = {"name": "Debug_Tools", "visible": False, "children": [
+        rect("Back", [20, 20], [900, 720], "05080cd0"),
+        {"name": "Console", "children": [
+            label("Console_Log_Up", "", [40, 36], [860, 470], 24, color="d8ffd8", align="left"),
+            label("Console_Log", "", [40, 520], [600, 200], 26, color="ffe9a8", align="left")]},
+        button("Set_Position", [800, 560], [200, 80], children=[
+            rect("Plate", [0, 0], [196, 76], "3a2f18", centered=True),
+            label("Caption", "Posisi", [-98, -20], [196, 40], 26, color="ffe9a8")]),
+        {"name": "Arrow", "children": [
+            {"name": "Left", "children": [arrow("Left_Debug", 1010, 640, "<"),
+                                          arrow("Left2_Debug", 1010, 540, "<<")]},
+            {"name": "UpDown", "children": [arrow("Up_Debug", 1110, 560, "^"),
+                                            arrow("Up2_Debug", 1110, 460, "^^"),
+                                            arrow("Down_Debug", 1110, 660, "v"),
+                                            arrow("Down2_Debug", 1210, 460, "vv")]},
+            {"name": "Right", "children": [arrow("Right_Debug", 1210, 640, ">"),
+                                           arrow("Right2_Debug", 1210, 540, ">>")]}]},
+    ]}
+    return {"name": "Debug_Output", "kind": "Layer", "layer": 10, "children": [
+        panel,
+        button("Show_Debug_Tool", [1856, 44], [110, 70], children=[
+            rect("Plate", [0, 0], [100, 60], "ffffff18", centered=True),
+            label("Text", "DBG", [-50, -18], [100, 36], 24, color="ffffff60")])]}
+
+
+# ---------------------------------------------------------------- animations
+def belt_race(t0, t1, period=0.08):
+    return P("Belt/Battery/Lamp", "opacity", blink(t0, t1, period, hi=1.0, lo=0.1, end=0.0))
+
+
+def charge_cells(t0, t1):
+    """The cells light one after the other over the meter, then the overlay fades."""
+    step = (t1 - t0) / 4
+    keys = [[round(t0 + step * k, 3), (k + 1) / 4.0] for k in range(4)]
+    return [P("Belt/Battery/Charge", "material/progress_value", [[0, 0.0]] + keys, "step"),
+            P("Belt/Battery/Charge", "opacity", [[0, 0.0], [t0, 0.9], [t1 + 0.3, 0.9], [t1 + 0.8, 0.0]])]
+
+
+def rings_closing(t0):
+    return [P("FX/Ring_1", "scale", [[t0, [7.0, 7.0]], [t0 + 0.5, [0.3, 0.3]]]),
+            P("FX/Ring_1", "opacity", [[0, 0.0], [t0, 0.9], [t0 + 0.5, 0.0]]),
+            P("FX/Ring_2", "scale", [[t0 + 0.35, [7.0, 7.0]], [t0 + 0.85, [0.3, 0.3]]]),
+            P("FX/Ring_2", "opacity", [[0, 0.0], [t0 + 0.35, 0.9], [t0 + 0.85, 0.0]])]
+
+
+def climax(t, shock_to=7.0):
+    """The flash (full in two frames), the shockwave and the shake at time t."""
+    return [P("FX/Flash/Light", "opacity", [[0, 0.0], [t - 0.034, 0.0], [t, 1.0], [t + 0.45, 0.0]]),
+            P("FX/Shock", "scale", [[t, [0.5, 0.5]], [t + 0.6, [shock_to, shock_to]]]),
+            P("FX/Shock", "opacity", [[0, 0.0], [t, 1.0], [t + 0.6, 0.0]]),
+            shake(t, 18, 7)]
+
+
+def voice(path):
+    """The transformation voice Audio3 takes this cue and plays it from the start."""
+    return [P("Audio3", "stream", [[0, path]], "step"), C("Audio3", [(0, "play", [0])])]
+
+
+def power_up(t, dur=0.3):
+    return [P("Body", "color", fade_keys(t - dur, t, BODY_DIM, BODY_ON)),
+            P("Body/Lines", "opacity", [[0, 0.0], [t, 0.9], [t + 0.8, 0.0]]),
+            P("Body/Lines", "scale", [[t, [2.2, 3.2]], [t + 0.8, [3.0, 4.0]]])]
+
+
+def power_down(t0, t1):
+    return [P("Body", "color", fade_keys(t0, t1, BODY_ON, BODY_DIM, 8)),
+            P("Body/Visor", "opacity", [[0, 0.8]] + blink(t0, t1, 0.12, hi=0.8, lo=0.1, end=0.0)[1:])]
+
+
+def visor_on(t):
+    return P("Body/Visor", "opacity", [[0, 0.0], [t, 0.0], [t + 0.08, 1.0], [t + 0.5, 0.45], [t + 0.8, 0.8]])
+
+
+def henshin_anims():
+    henshin = anim("Henshin", 3.0, [
+        *voice("AudioLib/Kordan_Henshin.mp3"),
+        P("Hints/Battery", "opacity", [[0, 1.0], [0.3, 0.0]]),
+        belt_race(0.0, 1.4),
+        *charge_cells(0.2, 1.1),
+        *rings_closing(0.5),
+        P("FX/Rays", "opacity", [[0, 0.0], [0.6, 0.6], [1.5, 0.9], [2.2, 0.0]]),
+        P("FX/Rays", "rotation", [[0, 0.0], [2.2, 120.0]]),
+        P("FX/Rise", "emitting", [[0, False], [0.3, True], [1.4, False]], "step"),
+        *climax(1.5),
+        *power_up(1.5),
+        visor_on(2.2),
+        P("Body", "scale", [[1.5, [1.4, 1.4]], [1.8, [BODY_SCALE, BODY_SCALE]]]),
+        *extra("Henshin"),
+    ], "the battery charges cell by cell, rings close on the buckle, rays turn, and at 1.5 s a flash "
+       "in the suit's colour powers the armour up; the visor lights last")
+    robot = anim("Henshin_Robot", 3.2, [
+        *voice("AudioLib/Zavek_Henshin_Robot.mp3"),
+        P("Hints/Battery", "opacity", [[0, 0.0]]),
+        belt_race(0.0, 1.6, 0.06),
+        *charge_cells(0.2, 1.2),
+        *rings_closing(0.6),
+        P("Body/Robot", "opacity", [[0, 0.0], [1.6, 0.0]] + blink(1.6, 2.2, 0.07, hi=1.0, lo=0.3, end=1.0)[1:]),
+        P("Body/Robot", "scale", [[1.6, [1.15, 1.15]], [2.0, [1.0, 1.0]]]),
+        *climax(1.6),
+        *power_up(1.6),
+        visor_on(2.4),
+        *extra("Henshin_Robot"),
+    ], "the robot suit boots: the battery charges, rings close in, the robot frame flickers on with "
+       "the flash at 1.6 s")
+    return [henshin, robot]
+
+
+def unform_anims():
+    warn = P("Belt/Battery/Lamp", "opacity", blink(0.0, 1.0, 0.1, hi=1.0, lo=0.0, end=0.0))
+    time_out = anim("Unhenshin", 2.6, [
+        *voice("AudioLib/Kordan_Unform.mp3"),
+        warn,
+        *power_down(0.6, 1.6),
+        P("FX/Sparks", "emitting", [[0, False], [1.0, True], [1.1, False]], "step"),
+        P("Body", "position", [[0.6, BODY_AT], [1.6, add(BODY_AT, [0, 20])], [2.2, BODY_AT]]),
+        *extra("Unhenshin"),
+    ], "the empty battery blinks, the armour's lights fade cell by cell and the suit sags")
+    recall = [P("FX/Rays", "opacity", [[0, 0.0], [0.2, 0.5], [0.8, 0.0]]),
+              P("FX/Rays", "rotation", [[0, 0.0], [0.8, -60.0]]),
+              P("FX/Ring_1", "scale", [[0, [0.3, 0.3]], [0.5, [5.0, 5.0]]]),
+              P("FX/Ring_1", "opacity", [[0, 0.0], [0.05, 0.9], [0.5, 0.0]])]
+    weapon = anim("Unhenshin_Weapon", 2.8, [
+        *voice("AudioLib/Kordan_Unform.mp3"), *recall,
+        P("Belt/Battery/Lamp", "opacity", blink(0.4, 1.3, 0.1, hi=1.0, lo=0.0, end=0.0)),
+        *power_down(0.9, 1.9),
+        P("FX/Sparks", "emitting", [[0, False], [1.3, True], [1.4, False]], "step"),
+        *extra("Unhenshin_Weapon"),
+    ], "the weapon is called back to the belt with a ring of light, then the armour powers down")
+    weapon_zavek = anim("Unhenshin_Weapon_Zavek", 2.8, [
+        *voice("AudioLib/Kordan_Unform.mp3"), *recall,
+        P("Belt/Battery/Lamp", "opacity", blink(0.4, 1.3, 0.08, hi=1.0, lo=0.0, end=0.0)),
+        *power_down(0.9, 1.9),
+        P("Body/Robot", "opacity", [[0, 0.0]]),
+        *extra("Unhenshin_Weapon_Zavek"),
+    ], "the Zavek suit's weapons stay on; its lines fade out from the belt")
+    force = anim("Unhenshin_Force", 2.2, [
+        *voice("AudioLib/Kordan_Unform_Force.mp3"),
+        P("FX/Sparks", "emitting", [[0, False], [0.05, True], [0.2, False], [0.5, True], [0.6, False]], "step"),
+        P("Belt/Battery/Lamp", "opacity", blink(0.0, 0.6, 0.05, hi=1.0, lo=0.0, end=0.0)),
+        P("FX/Flash/Light", "opacity", [[0, 0.0], [0.45, 0.0], [0.5, 0.8], [0.9, 0.0]]),
+        P("Body", "color", [[0, BODY_ON], [0.5, BODY_ON], [0.52, BODY_DIM]]),
+        P("Body/Visor", "opacity", [[0, 0.8], [0.5, 0.8], [0.52, 0.0]]),
+        P("Body", "position", [[0.5, BODY_AT], [0.7, add(BODY_AT, [0, 30])], [1.4, BODY_AT]]),
+        shake(0.5, 12, 5),
+        *extra("Unhenshin_Force"),
+    ], "the battery is pulled: sparks burst from the buckle, a flash, and the suit drops out of power")
+
+    def carekan(name, rays_turn, comment):
+        return anim(name, 2.6, [
+            *voice("AudioLib/Kordan_Unform.mp3"),
+            C(".", [(0.3, "add_smoke", [])]),
+            P("Belt/Battery/Lamp", "opacity", [[0, 1.0], [1.0, 1.0], [1.6, 0.0]]),
+            P("FX/Rays", "opacity", [[0, 0.0], [0.4, 0.7], [1.6, 0.0]]),
+            P("FX/Rays", "rotation", [[0, 0.0], [1.6, rays_turn]]),
+            P("FX/Shock", "scale", [[0.8, [0.5, 0.5]], [1.6, [6.0, 6.0]]]),
+            P("FX/Shock", "opacity", [[0, 0.0], [0.8, 0.8], [1.6, 0.0]]),
+            *power_down(1.0, 2.0),
+            P("Body", "position", [[0, BODY_AT], [0.4, add(BODY_AT, [0, -20])], [1.2, add(BODY_AT, [0, -20])], [2.0, BODY_AT]]),
+            *extra(name),
+        ], comment)
+    carekan_k = carekan("Unhenshin_Carekan_Kordan", 90.0,
+                        "a calm release with the battery still high: the armour vents steam, a wide ring "
+                        "leaves the buckle and the lights go out")
+    carekan_t = carekan("Unhenshin_Carekan_Taviro", -140.0,
+                        "the same calm release for the Taviro and Lunmar suits, the rays turning the "
+                        "other way")
+    robot = anim("Unhenshin_Weapon_Zavek_ngarobot", 3.0, [
+        *voice("AudioLib/Kordan_Unform.mp3"),
+        P("Body/Robot", "opacity", [[0, 1.0]] + blink(0.3, 1.3, 0.08, hi=1.0, lo=0.2, end=0.0)[1:]),
+        P("Body/Robot", "scale", [[0.3, [1.0, 1.0]], [1.3, [0.9, 0.9]]]),
+        P("FX/Sparks", "emitting", [[0, False], [1.2, True], [1.3, False]], "step"),
+        *power_down(1.3, 2.4),
+        shake(1.25, 10, 4),
+        *extra("Unhenshin_Weapon_Zavek_ngarobot"),
+    ], "the robot folds back into the suit with flickers and sparks, then the suit powers down; its "
+       "end drops the empty magazine")
+    return [time_out, weapon, weapon_zavek, force, carekan_k, carekan_t, robot]
+
+
+def reset_anim():
+    return anim("RESET", 0.1, [
+        P("Body", "color", [[0, BODY_DIM]], "step"),
+        P("Body", "position", [[0, BODY_AT]]),
+        P("Body", "scale", [[0, [BODY_SCALE, BODY_SCALE]]]),
+        P("Body/Visor", "opacity", [[0, 0.0]]),
+        P("Body/Robot", "opacity", [[0, 0.0]]),
+        P("Body/Robot", "scale", [[0, [1.0, 1.0]]]),
+        P("Body/Lines", "opacity", [[0, 0.0]]),
+        P("Belt/Battery/Lamp", "opacity", [[0, 0.0]]),
+        P("Belt/Battery/Charge", "opacity", [[0, 0.0]]),
+        P("FX/Rays", "opacity", [[0, 0.0]]),
+        P("FX/Ring_1", "opacity", [[0, 0.0]]),
+        P("FX/Ring_2", "opacity", [[0, 0.0]]),
+        P("FX/Shock", "opacity", [[0, 0.0]]),
+        P("FX/Flash/Light", "opacity", [[0, 0.0]]),
+        P("FX/Sparks", "emitting", [[0, False]], "step"),
+        P("FX/Rise", "emitting", [[0, False]], "step"),
+        *extra("RESET"),
+    ], "every element the suit's animations move, back at its start (the meter keeps its value)")
+
+
+def robot_anim():
+    return anim("Zavek_Robot_1", 3.0, [
+        *voice("AudioLib/Zavek_Robot_Transform.mp3"),
+        C("Audio2", [(2.0, "play", [0])]),
+        P("Belt/Battery/Lamp", "opacity", blink(0.0, 1.4, 0.06, hi=1.0, lo=0.0, end=0.6)),
+        P("Body/Robot", "opacity", [[0, 0.0], [0.8, 0.0]] + blink(0.8, 1.6, 0.07, hi=1.0, lo=0.2, end=1.0)[1:]),
+        P("Body/Robot", "scale", [[1.6, [1.2, 1.2]], [2.0, [1.0, 1.0]]]),
+        *climax(1.6, 8.0),
+        P("Body/Lines", "opacity", [[0, 0.0], [1.6, 1.0], [2.6, 0.3]]),
+        P("FX/Sparks", "emitting", [[0, False], [0.8, True], [1.6, False]], "step"),
+        *extra("Zavek_Robot_1"),
+    ], "both weapons spent, the suit turns into its robot: the belt races, the robot frame flickers on "
+       "with a flash at 1.6 s, and its engine loop starts at 2 s")
+
+
+def side_reset(name, side, method):
+    pod = "Belt/Weapon_%s/Ring" % side
+    return anim(name, 0.5, [
+        C(".", [(0, method, [])]),
+        P(pod, "scale", [[0, [0.6, 0.6]], [0.3, [1.6, 1.6]], [0.5, [0.9, 0.9]]]),
+        *extra(name),
+    ], "a new weapon for this hand: the fields go back to the weapon's start, the pod on the belt "
+       "flares, and the weapon's parts settle into their rest poses")
+
+
+def core_anims():
+    anims = henshin_anims() + unform_anims() + [reset_anim(), robot_anim(),
+        side_reset("Senjata_Kiri_Reset", "Left", "_Senjata_kiri_var_Reset"),
+        side_reset("Senjata_Kanan_Reset", "Right", "_Senjata_kanan_var_Reset")]
+    for m in MODULES:
+        anims += m.animations()
+    return anims
+
+
+# ---------------------------------------------------------------- the screen
+def connections():
+    c = [
+        connection("Belt/Battery", "button_down", "_on_Battery_button_down"),
+        connection("Belt/Battery", "button_up", "_on_Battery_button_up"),
+        connection("Belt/Battery/Battery_Timer", "timeout", "_on_Battery_Timer_timeout"),
+        connection("Belt/Battery/Unform_Timer", "timeout", "_on_Unform_Timer_timeout"),
+        connection("Belt/Weapon_Slide", "button_down", "_on_Weapon_Slide_button_down"),
+        connection("Belt/Weapon_Slide", "button_up", "_on_Weapon_Slide_button_up"),
+        connection("Belt/Weapon_Left", "button_down", "_on_Weapon_Left_button_down"),
+        connection("Belt/Weapon_Right", "button_down", "_on_Weapon_Right_button_down"),
+        connection("AnimationPlayer", "animation_started", "_on_AnimationPlayer_animation_started"),
+        connection("AnimationPlayer", "animation_finished", "_on_AnimationPlayer_animation_finished"),
+        connection("Debug_Output/Show_Debug_Tool", "button_down", "_on_Show_Debug_Tool_button_down"),
+        connection("Debug_Output/Debug_Tools/Set_Position", "button_down", "_on_Set_Position_button_down"),
+    ]
+    for group, names in (("Left", ["Left_Debug", "Left2_Debug"]),
+                         ("UpDown", ["Up_Debug", "Up2_Debug", "Down_Debug", "Down2_Debug"]),
+                         ("Right", ["Right_Debug", "Right2_Debug"])):
+        for n in names:
+            c.append(connection("Debug_Output/Debug_Tools/Arrow/%s/%s" % (group, n), "button_down",
+                                "_on_%s_button_down" % n))
+    for m in MODULES:
+        c += m.connections()
+    return c
+
+
+def screen():
+    return {
+        "comment": "The armoured-suit screen for the Kordan, Taviro, Lunmar and Zavek suits. Home shows "
+                   "the suit and its belt; the left weapons stand at stations 0 and 1 to the left, the "
+                   "right weapons at stations 3 to 6 to the right. A slide on the strip at the bottom "
+                   "moves one station.",
+        "root": {"name": "Kordan", "kind": "Node", "script": "Kordan_Control", "children": [
+            stage(),
+            {"name": "Camera", "kind": "Camera", "position": HOME, "current": True},
+            body(),
+            weapons(),
+            fx(),
+            haseup(),
+            belt(),
+            hints(),
+            {"name": "Tween", "children": [{"name": n, "kind": "Tweener"}
+                                           for n in ("Camera", "First", "Second", "Third")]},
+            {"name": "AnimationPlayer", "kind": "AnimationPlayer", "animations": core_anims()},
+            {"name": "Audio1", "kind": "SoundPlayer", "comment": "activation sounds and some weapon sounds"},
+            {"name": "Audio2", "kind": "SoundPlayer", "comment": "the loop voice: gatling fire, its opening, "
+                                                                 "the robot loop"},
+            {"name": "Audio3", "kind": "SoundPlayer", "comment": "the transformation and unform cues"},
+            {"name": "Temp_Audio_Box"},
+            debug_output(),
+        ]},
+        "connections": connections(),
+    }
+
+
+def prefabs():
+    out = {}
+    for m in MODULES:
+        for name, doc in m.prefabs().items():
+            assert name not in out, name
+            out[name] = doc
+    return out
+
+
+def screens():
+    files = {"Kordan": screen()}
+    files.update(prefabs())
+    return files
+
+
+if __name__ == "__main__":
+    main(screens)
+
+assert len(STATIONS) == 7
