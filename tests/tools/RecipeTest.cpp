@@ -109,6 +109,17 @@ TEST(AssetList, BadLinesNameTheirLineAndTheProblem) {
         {"AudioLib/A.mp3\tshot\tdur=2", "a shot lasts 0.05 to 0.5 s"},
         {"AudioLib/A_Loop.mp3\tshot", "must be of kind loop"},
         {"Texture/Thing.png\tauto", "cannot tell the kind"},
+        {"AudioLib/A.mp3\tcue\tdur=1", "a cue is made of layers"},
+        {"AudioLib/A.mp3\tcue\tlayers=\"gong@0\"", "unknown layer 'gong'"},
+        {"AudioLib/A.mp3\tcue\tlayers=\"boom\"", "expected name@start"},
+        {"AudioLib/A.mp3\tcue\tlayers=\"boom@x\"", "expected a number after '@'"},
+        {"AudioLib/A.mp3\tcue\tlayers=\"boom@0:0\"", "a length must be above 0"},
+        {"AudioLib/A.mp3\tcue\tlayers=\"boom@0^20\"", "a pitch is 0.125 to 8"},
+        {"AudioLib/A.mp3\tcue\tdur=1 layers=\"riser@0 boom@1.2\"", "layer 'boom@1.2' starts after"},
+        {"AudioLib/A.mp3\thenshin\tdur=3 hit=3.5", "the hit at 3.5 s falls after the end"},
+        {"Texture/A.png\tbody\tplace=1,2,3,4", "give 2 to 3 numbers"},
+        {"Texture/A.png\tbody\tplace=1,x", "expected numbers separated by commas"},
+        {"Texture/A.png\tweapon\tpart=wheel", "one of full"},
     };
     for (const auto& c : cases) {
         const std::string text = "# header\n\n" + std::string(c.line) + "\n";

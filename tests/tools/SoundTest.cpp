@@ -200,3 +200,62 @@ TEST(Sounds, AreTheSameEveryRunAndDifferBySeed) {
     EXPECT_EQ(first->samples, again->samples);
     EXPECT_NE(first->samples, other->samples);
 }
+
+TEST(Sounds, ALayerStartsWhereItsRecipeSaysAndAHitLandsOnItsTime) {
+    // The first sound of a lone layer, and the sharpest rise of a henshin at its hit, land
+    // on the times their recipes give (within 3 ms), whatever the cue's length.
+    const auto onset = [](const std::vector<float>& l) {
+        float peak = 0;
+        for (float v : l)
+            peak = std::max(peak, std::abs(v));
+        for (size_t i = 0; i < l.size(); ++i)
+            if (std::abs(l[i]) > 0.05f * peak) return double(i) / 48000;
+        return -1.0;
+    };
+    const auto sharpestRise = [](const std::vector<float>& l) {
+        const size_t ms = 48;
+        std::vector<float> env;
+        for (size_t i = 0; i + ms <= l.size(); i += ms) {
+            float m = 0;
+            for (size_t k = i; k < i + ms; ++k)
+                m = std::max(m, std::abs(l[k]));
+            env.push_back(m);
+        }
+        size_t best = 0;
+        float rise = 0;
+        for (size_t b = 30; b < env.size(); ++b) {
+            float before = 0;
+            for (size_t k = b - 30; k < b - 5; ++k)
+                before += env[k] / 25;
+            if (env[b] - before > rise) rise = env[b] - before, best = b;
+        }
+        while (best > 0 && env[best - 1] > env[best] - rise / 2)
+            --best;
+        return double(best) / 1000;
+    };
+    for (const char* at : {"0.25", "0.6", "1.3"}) {
+        auto a = synthesize(
+            recipe(std::string("AudioLib/C.wav\tcue\tdur=2 layers=\"impact@") + at + "\""));
+        ASSERT_TRUE(a.ok()) << a.error();
+        EXPECT_NEAR(onset(leftOf(*a)), std::stod(at), 0.003) << at;
+    }
+    for (const char* hit : {"1.2", "1.6", "2.1"}) {
+        auto a = synthesize(recipe(std::string("AudioLib/H.mp3\thenshin\tdur=3.2 hit=") + hit));
+        ASSERT_TRUE(a.ok()) << a.error();
+        EXPECT_NEAR(sharpestRise(leftOf(*a)), std::stod(hit), 0.003) << hit;
+    }
+}
+
+TEST(Sounds, VariantsOfAShotDifferButKeepItsLengthAndPeak) {
+    auto a = synthesize(recipe("AudioLib/Shot.wav\tshot\thero=Kordan dur=0.3"));
+    auto b = synthesize(recipe("AudioLib/Shot~2.wav\tshot\thero=Kordan dur=0.3 pitch=140 seed=2"));
+    ASSERT_TRUE(a.ok() && b.ok());
+    ASSERT_EQ(a->frames(), b->frames());
+    EXPECT_NE(a->samples, b->samples);
+    float pa = 0, pb = 0;
+    for (size_t i = 0; i < a->samples.size(); ++i) {
+        pa = std::max(pa, std::abs(a->samples[i]));
+        pb = std::max(pb, std::abs(b->samples[i]));
+    }
+    EXPECT_NEAR(pa, pb, 1e-3);
+}

@@ -1,5 +1,7 @@
 #include "Recipe.hpp"
 
+#include "SoundLayers.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -11,7 +13,7 @@ namespace assetgen {
 
 namespace {
 
-enum class Type { Int, Real, Color, Text, Choice, Numbers };
+enum class Type { Int, Real, Color, Text, Choice, Numbers, Layers };
 
 struct ParamSpec {
     const char* key;
@@ -64,9 +66,13 @@ std::vector<ParamSpec> pictureCommon(std::vector<ParamSpec> own) {
 
 std::vector<ParamSpec> soundCommon(std::vector<ParamSpec> own) {
     std::vector<ParamSpec> all = {
-        {"dur", Type::Real, 0.01, 60},        {"pitch", Type::Real, 20, 5000},
-        {"seed", Type::Int, 0, 1e9},          {"hero", Type::Choice, 0, 0, kHeroes},
-        {"form", Type::Choice, 0, 0, kForms}, {"gain", Type::Real, -24, -0.5},
+        {"dur", Type::Real, 0.01, 60},
+        {"pitch", Type::Real, 20, 5000},
+        {"seed", Type::Int, 0, 1e9},
+        {"hero", Type::Choice, 0, 0, kHeroes},
+        {"form", Type::Choice, 0, 0, kForms},
+        {"gain", Type::Real, -24, -0.5},
+        {"layers", Type::Layers},
     };
     all.insert(all.end(), own.begin(), own.end());
     return all;
@@ -130,9 +136,11 @@ const std::vector<KindSpec>& kinds() {
                         {"angle", Type::Real, -360, 360}})},
         // Sounds: default length and the range a cue of that kind may take.
         {"henshin", Medium::Sound, 0, 0, 3.0, 2.0, 4.0,
-         soundCommon({choice("dir", {"up", "down"})})},
+         soundCommon({choice("dir", {"up", "down"}), {"hit", Type::Real, 0, 60}})},
         {"finisher", Medium::Sound, 0, 0, 2.0, 1.0, 3.0,
-         soundCommon({choice("style", {"impact", "rocket", "thunder", "beam"})})},
+         soundCommon({choice("style", {"impact", "rocket", "thunder", "beam"}),
+                      {"hit", Type::Real, 0, 60}})},
+        {"cue", Medium::Sound, 0, 0, 2.0, 0.1, 6.0, soundCommon({})},
         {"charge", Medium::Sound, 0, 0, 1.5, 0.8, 3.0, soundCommon({})},
         {"shot", Medium::Sound, 0, 0, 0.25, 0.05, 0.5,
          soundCommon({choice("style", {"gun", "burst", "heavy"})})},
@@ -296,6 +304,9 @@ Result<void> checkParam(const KindSpec& kind, const std::string& key, const std:
                                                 std::to_string(int(it->max)) + " numbers");
         break;
     }
+    case Type::Layers:
+        if (auto layers = parseLayers(value); !layers) return bad(layers.error());
+        break;
     case Type::Choice:
         if (std::find(it->choices.begin(), it->choices.end(), value) == it->choices.end())
             return bad("one of " + join(it->choices));
@@ -521,6 +532,22 @@ Result<Recipe> parseLine(std::string_view line, int lineNo, std::string_view fil
             os << "a " << r.kind << " lasts " << kind->minDur << " to " << kind->maxDur
                << " s, not " << d;
             return fail(os.str());
+        }
+        if (r.has("hit") && r.real("hit", 0) >= d) {
+            std::ostringstream os;
+            os << "the hit at " << r.real("hit", 0) << " s falls after the end (" << d << " s)";
+            return fail(os.str());
+        }
+        if (r.kind == "cue" && !r.has("layers"))
+            return fail("a cue is made of layers: give layers=\"name@start ...\"");
+        if (r.has("layers")) {
+            auto ls = parseLayers(r.text("layers"));
+            for (const auto& l : ls.ok() ? *ls : std::vector<Layer>{})
+                if (l.at >= d) {
+                    std::ostringstream os;
+                    os << "layer '" << l.text << "' starts after the end (" << d << " s)";
+                    return fail(os.str());
+                }
         }
         // The players loop these by name, so they must wrap without a click.
         if (contains(lower(r.stem()), "_loop") && r.kind != "loop" && r.kind != "bgm")

@@ -2,6 +2,7 @@
 // shape should stretch with it, seconds where a click or thump has its own length.
 
 #include "Sound.hpp"
+#include "SoundLayers.hpp"
 #include "Synth.hpp"
 
 #include <algorithm>
@@ -58,53 +59,33 @@ void crackle(Ctx& c, double from, double to, int count, double amp) {
 
 // --- One-shots ---------------------------------------------------------------------
 
+// The layers of a built-in design, at the times it gives them.
+struct Placed {
+    const char* name;
+    double at, dur, amp;
+};
+void layers(Ctx& c, std::initializer_list<Placed> ls) {
+    for (const auto& p : ls) {
+        Layer l;
+        l.name = p.name;
+        l.at = p.at;
+        l.dur = p.dur;
+        l.amp = p.amp;
+        addLayer(c.m, c.rng, l, c.p);
+    }
+}
+
 void henshin(Ctx& c) {
     const double T = c.T, p = c.p;
     if (!c.down) {
-        // Power rising through the belt, then the suit locks on with a boom and a chime.
-        const double h = 0.72 * T;
-        addTone(c.m, {.at = 0,
-                      .dur = h,
-                      .f0 = p,
-                      .f1 = p * 4,
-                      .amp = 0.35,
-                      .pan = -0.3,
-                      .harmonics = 6,
-                      .vibHz = 6,
-                      .vibDepth = 0.01,
-                      .env = swell(0.3, 0.05)});
-        addTone(c.m, {.at = 0,
-                      .dur = h,
-                      .f0 = p * 1.503,
-                      .f1 = p * 6,
-                      .amp = 0.2,
-                      .pan = 0.3,
-                      .harmonics = 4,
-                      .env = swell(0.5, 0.05)});
-        addNoise(c.m, c.rng,
-                 {.at = 0.05 * T,
-                  .dur = h - 0.05 * T,
-                  .amp = 0.25,
-                  .c0 = 300,
-                  .c1 = 5000,
-                  .q = 1.5,
-                  .env = swell(0.85, 0.05)});
-        addThump(c.m, h, 160, 45, 0.7, 0.9);
-        addNoise(
-            c.m, c.rng,
-            {.at = h, .dur = 0.6, .amp = 0.5, .c0 = 2500, .c1 = 400, .q = 0.7, .env = decay()});
-        const double tail = T - h;
-        addBell(c.m, h, p * 8, 0.5, tail, -0.2);
-        addBell(c.m, h + 0.06, p * 8 * 1.26, 0.4, tail - 0.06, 0.2);
-        addBell(c.m, h + 0.12, p * 8 * 1.5, 0.35, tail - 0.12, 0);
-        addTone(c.m, {.at = h,
-                      .dur = tail,
-                      .f0 = p * 16,
-                      .f1 = p * 16,
-                      .amp = 0.08,
-                      .tremHz = 12,
-                      .tremDepth = 0.8,
-                      .env = swell(0.02, 0.9)});
+        // Power rising through the belt, then at the hit (when the suit appears) a brass
+        // fanfare, a boom, a chime and a sparkle as the suit locks on.
+        const double h = c.r.real("hit", 0.55 * T), tail = T - h;
+        layers(c, {{"riser", 0, h, 1.0},
+                   {"fanfare", h, tail, 0.9},
+                   {"boom", h, std::min(1.2, tail), 1.0},
+                   {"chime", h + 0.05, tail - 0.05, 0.6},
+                   {"sparkle", h + 0.1, tail - 0.1, 0.5}});
     } else {
         // The reverse: a chime falling, power draining away, a soft thud as it ends.
         addBell(c.m, 0, p * 8 * 1.5, 0.35, 0.8, 0.2);
@@ -124,7 +105,8 @@ void henshin(Ctx& c) {
                   .c1 = 250,
                   .q = 1.2,
                   .env = swell(0.1, 0.6)});
-        addThump(c.m, 0.8 * T, 110, 40, 0.2 * T, 0.6);
+        const double h = c.r.real("hit", 0.8 * T);
+        addThump(c.m, h, 110, 40, std::min(0.2 * T, T - h), 0.6);
     }
 }
 
@@ -202,7 +184,7 @@ void finisher(Ctx& c) {
                   .env = swell(0.02, 0.6)});
         addThump(c.m, h, 150, 50, 0.5, 0.7);
     } else { // impact: a charge, then the blow lands
-        const double h = 0.45 * T;
+        const double h = c.r.real("hit", 0.45 * T);
         addTone(c.m, {.at = 0,
                       .dur = h,
                       .f0 = p,
@@ -256,36 +238,17 @@ void charge(Ctx& c) {
     }
 }
 
-void gunshot(Ctx& c, double at, double scale, double tail) {
-    addClick(c.m, c.rng, at, 1800, 0.8 * scale);
-    addNoise(c.m, c.rng,
-             {.at = at,
-              .dur = 0.12,
-              .amp = 0.9 * scale,
-              .c0 = 2500,
-              .c1 = 700,
-              .q = 0.6,
-              .env = decay()});
-    addThump(c.m, at, 170, 55, 0.12, 0.9 * scale);
-    if (tail > 0.02)
-        addNoise(c.m, c.rng,
-                 {.at = at + 0.01,
-                  .dur = tail,
-                  .amp = 0.15 * scale,
-                  .c0 = 1200,
-                  .c1 = 400,
-                  .q = 0.7,
-                  .env = decay()});
-}
-
 void shot(Ctx& c) {
     const double T = c.T;
+    // A pitch away from the hero's own makes a variant: the same gun, a little brighter
+    // or duller.
+    const double tone = c.p / defaultPitch(c.r);
     if (c.style == "burst") {
         const int n = 5;
         for (int i = 0; i < n; ++i)
-            gunshot(c, i * T / n, c.rng.range(0.8, 1.0), T / n);
+            addGunshot(c.m, c.rng, i * T / n, c.rng.range(0.8, 1.0), T / n, tone);
     } else if (c.style == "heavy") {
-        gunshot(c, 0.002, 1.0, T - 0.01);
+        addGunshot(c.m, c.rng, 0.002, 1.0, T - 0.01, tone);
         addThump(c.m, 0.002, 120, 35, std::min(0.3, T), 1.0);
         addNoise(c.m, c.rng,
                  {.at = 0.002,
@@ -296,7 +259,7 @@ void shot(Ctx& c) {
                   .q = 0.6,
                   .env = decay()});
     } else {
-        gunshot(c, 0.002, 1.0, T - 0.012);
+        addGunshot(c.m, c.rng, 0.002, 1.0, T - 0.012, tone);
     }
 }
 
@@ -782,9 +745,18 @@ Result<Audio> synthesize(const Recipe& r) {
         loop(c);
     else if (r.kind == "bgm")
         bgm(c);
+    else if (r.kind == "cue")
+        ; // all layers, below
     else
         return Error{r.path + ": " + r.kind + " is not a sound kind"};
 
+    // Layers the recipe names, on top of the kind's own design (a cue is only these).
+    if (r.has("layers")) {
+        auto ls = parseLayers(r.text("layers"));
+        if (!ls) return Error{r.path + ": " + ls.error()};
+        for (const auto& l : *ls)
+            addLayer(m, rng, l, c.p);
+    }
     if (!normalise(m, 0)) return Error{r.path + ": the sound came out silent"};
     // Effects get some punch; the menu music stays as soft as it was written.
     if (r.kind != "bgm") saturate(m, looped ? 1.5 : 2.0);

@@ -139,6 +139,24 @@ void addNoise(Mix& m, Rng& rng, const Noise& n) {
     }
 }
 
+void addFm(Mix& m, const Fm& v) {
+    const size_t start = frameOf(v.at), n = std::max<size_t>(1, frameOf(v.dur));
+    double pc = 0, pm = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double u = double(i) / double(n), sec = double(i) / kRate;
+        double f = v.hz;
+        if (v.scoop > 0) f *= 1 - v.scoop * std::exp(-sec / 0.02);
+        if (v.vibDepth > 0)
+            f *= 1 + v.vibDepth * std::min(1.0, u * 2) * std::sin(kTwoPi * v.vibHz * sec);
+        const double mod = std::sin(pm);
+        m.add(start + i, v.amp * v.env(u) * std::sin(pc + v.index(u) * mod), v.pan);
+        pc += kTwoPi * f * v.ratio / kRate;
+        pm += kTwoPi * f * v.modRatio / kRate;
+        if (pc > kTwoPi * 1024) pc -= kTwoPi * 1024;
+        if (pm > kTwoPi * 1024) pm -= kTwoPi * 1024;
+    }
+}
+
 void addBell(Mix& m, double at, double hz, double amp, double length, double pan) {
     static constexpr double kRatio[] = {1.0, 2.0, 2.76, 5.4, 8.93};
     static constexpr double kAmp[] = {1.0, 0.35, 0.5, 0.22, 0.1};

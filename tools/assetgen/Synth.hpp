@@ -84,6 +84,21 @@ struct Noise {
 };
 void addNoise(Mix& m, Rng& rng, const Noise& n);
 
+/// Two-operator FM: a sine carrier at `hz` × `ratio`, phase-modulated by a sine at
+/// `hz` × `modRatio` whose depth (the index) follows `index` over the voice's life.
+/// Ratio 1:1 with an index that jumps up and settles is brass-like; 1:3.5 with a
+/// falling index is a bell or a metallic stab.
+struct Fm {
+    double at = 0, dur = 1;
+    double hz = 220, ratio = 1, modRatio = 1;
+    double amp = 0.5, pan = 0;
+    double scoop = 0;               ///< starts this fraction flat and rises to pitch in 60 ms
+    double vibHz = 0, vibDepth = 0; ///< vibrato, fading in over the first half
+    Envelope env = swell(0.05, 0.3);
+    Envelope index = [](double) { return 2.0; };
+};
+void addFm(Mix& m, const Fm& v);
+
 /// A struck bell or chime: a few inharmonic partials with their own decays.
 void addBell(Mix& m, double at, double hz, double amp, double length, double pan = 0);
 /// A kick-like thump: a sine dropping from f0 to f1.
