@@ -129,7 +129,7 @@ def belt():
                  tint("Light", LIGHT, [0, 0], [4.5, 0.5], opacity=0.25)]}
 
     def side_button(name, x):
-        return {"name": name, "kind": "Button", "position": at([x, 565]), "size": [150, 150],
+        return {"name": name, "kind": "Button", "position": at([x, BELT_AT[1]]), "size": [150, 150],
                 "visible": False, "comment": "cycles this hand's weapon", "children": [
                     tint("Ring", LIGHT, [0, 0], [0.9, 0.9], opacity=0.35)]}
 
@@ -217,18 +217,19 @@ def debug_output():
         {"name": "Console", "children": [
             label("Console_Log_Up", "", [40, 36], [860, 470], 24, color="d8ffd8", align="left"),
             label("Console_Log", "", [40, 520], [600, 200], 26, color="ffe9a8", align="left")]},
-        button("Set_Position", [800, 560], [200, 80], children=[
+        button("Set_Position", [1600, 440], [200, 80], children=[
             rect("Plate", [0, 0], [196, 76], "3a2f18", centered=True),
             label("Caption", "Posisi", [-98, -20], [196, 40], 26, color="ffe9a8")]),
-        {"name": "Arrow", "children": [
-            {"name": "Left", "children": [arrow("Left_Debug", 1010, 640, "<"),
-                                          arrow("Left2_Debug", 1010, 540, "<<")]},
-            {"name": "UpDown", "children": [arrow("Up_Debug", 1110, 560, "^"),
-                                            arrow("Up2_Debug", 1110, 460, "^^"),
-                                            arrow("Down_Debug", 1110, 660, "v"),
-                                            arrow("Down2_Debug", 1210, 460, "vv")]},
-            {"name": "Right", "children": [arrow("Right_Debug", 1210, 640, ">"),
-                                           arrow("Right2_Debug", 1210, 540, ">>")]}]},
+        {"name": "Arrow", "comment": "top right, clear of the belt's buttons and the slide strip",
+         "children": [
+            {"name": "Left", "children": [arrow("Left_Debug", 1500, 250, "<"),
+                                          arrow("Left2_Debug", 1400, 250, "<<")]},
+            {"name": "UpDown", "children": [arrow("Up_Debug", 1600, 160, "^"),
+                                            arrow("Up2_Debug", 1700, 160, "^^"),
+                                            arrow("Down_Debug", 1600, 340, "v"),
+                                            arrow("Down2_Debug", 1700, 340, "vv")]},
+            {"name": "Right", "children": [arrow("Right_Debug", 1700, 250, ">"),
+                                           arrow("Right2_Debug", 1800, 250, ">>")]}]},
     ]}
     return {"name": "Debug_Output", "kind": "Layer", "layer": 10, "children": [
         panel,

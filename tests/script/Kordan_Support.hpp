@@ -1,0 +1,136 @@
+#pragma once
+// The suit screen mounted headless under a stand-in shell
+// (tests/prefabs/Scene/Test_Kordan.json) with a suit key, as the shell mounts
+// it, and driven by runner lines.
+
+#include "engine/anim/AnimationPlayer.hpp"
+#include "engine/anim/Timer.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "script/App.hpp"
+#include "script/Kordan_Control.hpp"
+#include "script/kit/Mount.hpp"
+#include "tests/support/Harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kordan_test {
+
+using vantor::testing::Harness;
+using vantor::testing::HarnessOptions;
+
+inline HarnessOptions options() {
+    HarnessOptions o;
+    o.root = "Test_Kordan";
+    o.seed = 1;
+    o.assets = std::filesystem::path(VANTOR_TEST_DATA) / "prefabs";
+    return o;
+}
+
+class Screen {
+  public:
+    explicit Screen(const std::string& key = "Kordan") : h(options(), vantor::app::appHooks()) {
+        EXPECT_EQ(h.bootError, "");
+        vantor::Node* game = h.tree().root()->find("Game");
+        auto mounted = app::kit::mount_hero_screen(h.tree(), *game, "Kordan", {.suit_key = key});
+        EXPECT_TRUE(mounted) << (mounted ? "" : mounted.error());
+        run("frames 1");
+    }
+
+    void run(const std::string& lines) { ASSERT_EQ(h.run(lines), 0) << h.output(); }
+    void frames(int n = 1) { run("frames " + std::to_string(n)); }
+    void wait(double s) { run("wait " + std::to_string(s)); }
+
+    vantor::Node* screen() const { return h.app->tree().root()->find("Game")->child(0); }
+    app::Kordan_Control& c() const {
+        return *dynamic_cast<app::Kordan_Control*>(screen()->script());
+    }
+    vantor::Node* at(const std::string& path) const { return screen()->find(path); }
+    bool shown(const std::string& path) const { return at(path) && at(path)->visible(); }
+    vantor::AnimationPlayer& anim() const {
+        return *dynamic_cast<vantor::AnimationPlayer*>(at("AnimationPlayer"));
+    }
+    vantor::Timer& battery() const {
+        return *dynamic_cast<vantor::Timer*>(at("Belt/Battery/Battery_Timer"));
+    }
+    vantor::Timer& hold_timer() const {
+        return *dynamic_cast<vantor::Timer*>(at("Belt/Battery/Unform_Timer"));
+    }
+    double meter(const std::string& which = "Battery") const {
+        auto* p = dynamic_cast<vantor::Picture*>(at("Belt/Battery/" + which));
+        auto v = p->materialParam("progress_value");
+        return v ? v->asReal() : -1;
+    }
+    vantor::Vec2 camera() const { return at("Camera")->position(); }
+    vantor::Vec2 zoom() const { return dynamic_cast<vantor::Camera*>(at("Camera"))->zoom(); }
+
+    /// Frames until the screen's animation player rests.
+    void settle(double max_seconds = 8) {
+        for (int i = 0; i < max_seconds * 60 && anim().isPlaying(); ++i)
+            frames();
+        ASSERT_FALSE(anim().isPlaying()) << anim().currentAnimation();
+    }
+
+    void press_battery() { run("press @/Belt/Battery\nframes 1"); }
+    void release(int finger = 0) { run("release " + std::to_string(finger) + "\nframes 1"); }
+    void tap_battery() {
+        press_battery();
+        release();
+    }
+    /// Transformed, at rest, finger lifted.
+    void transform() {
+        tap_battery();
+        settle();
+        ASSERT_TRUE(c().udah_henshin);
+    }
+    /// A press on the slide strip, a move by dx, and the release.
+    void slide(double dx) {
+        run("press @/Belt/Weapon_Slide\nframes 1\ndrag " + std::to_string(dx) + " 0\nframes 1");
+        release();
+    }
+    void press_weapon_button(int side) {
+        run(std::string("press @/Belt/Weapon_") + (side == 0 ? "Left" : "Right") + "\nframes 1");
+        release();
+    }
+
+    /// Events printed from now on.
+    std::size_t mark() const { return h.events().size(); }
+    std::vector<nlohmann::json> since(std::size_t from, const std::string& ev) const {
+        std::vector<nlohmann::json> sel;
+        auto all = h.events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i]["ev"] == ev) sel.push_back(all[i]);
+        return sel;
+    }
+    /// Animations started on the screen's own player.
+    std::vector<std::string> started(std::size_t from) const {
+        std::vector<std::string> names;
+        for (auto& e : since(from, "anim_started"))
+            if (e["player"].get<std::string>().ends_with("Kordan/AnimationPlayer"))
+                names.push_back(e["name"]);
+        return names;
+    }
+    /// Sounds started, as "<player>: <stream>", the player being "one-shot"
+    /// for those under Temp_Audio_Box and its own name for the others.
+    std::vector<std::string> sounds(std::size_t from) const {
+        std::vector<std::string> out;
+        for (auto& e : since(from, "sound")) {
+            std::string player = e["player"];
+            if (player.find("/Temp_Audio_Box/") != std::string::npos)
+                player = "one-shot";
+            else
+                player = player.substr(player.rfind('/') + 1);
+            out.push_back(player + ": " + e["stream"].get<std::string>());
+        }
+        return out;
+    }
+
+    mutable Harness h;
+};
+
+} // namespace kordan_test
