@@ -166,7 +166,8 @@ struct Main::Impl {
     }
 
     static void finishChange(Main& m) {
-        m.set_current_scene(m.next_scene);
+        // A change that lost its target on the way leaves the screen as it is.
+        if (m.next_scene != -1) m.set_current_scene(m.next_scene);
         m.set_next_scene(-1);
         play(transition(m), "Out");
     }
@@ -182,6 +183,24 @@ void Main::set_next_scene(int s) {
     if (next_scene == s) return;
     next_scene = s;
     Impl::report(*this);
+}
+
+std::string Main::brokenInvariant() const {
+    const auto& scenes = vantorEnumTable(scene{});
+    const auto name = [&](int s) {
+        auto n = scenes.nameOf(s);
+        return n.empty() ? std::to_string(s) : std::string(n);
+    };
+    if (scenes.nameOf(current_scene).empty())
+        return "current_scene is " + name(current_scene) + ", not a screen";
+    if (next_scene != -1 && scenes.nameOf(next_scene).empty())
+        return "next_scene is " + name(next_scene) + ", not a screen";
+    const bool heroUp = Impl::heroScreen(*this) != nullptr;
+    if (heroUp && current_scene != kGame && next_scene != kGame)
+        return "a hero screen is up on " + name(current_scene);
+    if (!heroUp && current_scene == kGame && next_scene == -1)
+        return "current_scene is GAME with no hero screen up";
+    return {};
 }
 
 void Main::ready() {

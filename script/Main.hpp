@@ -30,6 +30,11 @@ class Main : public ::vantor::Script {
 
     void ready() override;
     void backRequest() override { _on_Back_button_down(); }
+    /// The screen codes are screens (next_scene -1 for none); a hero screen
+    /// is up exactly while it is the screen, or the one being left or
+    /// entered. (A request cut off by the first consent report stays set
+    /// until the next one overwrites it.)
+    std::string brokenInvariant() const override;
     void cancelKey() override { _on_Back_button_down(); }
 
     void _on_Transisi_animation_started(std::string anim_name);

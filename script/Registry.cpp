@@ -3,6 +3,7 @@
 #include "engine/scene/Node.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Script.hpp"
+#include "script/Types.hpp"
 
 #include <memory>
 
@@ -45,6 +46,24 @@ AppHooks appHooks() {
         for (const auto& c : game->children())
             if (!c->isQueuedForFree()) return c.get();
         return nullptr;
+    };
+    // For the monkey's count of screens covered: the shell's screen and the
+    // hero screen that is up, with the suit it wears.
+    h.screenName = [mounted = h.mountedScreen](SceneTree& t) -> std::string {
+        Node* root = t.root();
+        if (!root) return "(none)";
+        std::string name = root->name();
+        if (auto scene = root->field("current_scene"); scene && scene->isInt()) {
+            auto member = vantorEnumTable(::app::scene{}).nameOf(int(scene->asInt()));
+            name = member.empty() ? std::to_string(scene->asInt()) : std::string(member);
+        }
+        if (Node* hero = mounted(t)) {
+            name += " " + hero->name();
+            if (auto suit = hero->field("current_vantor");
+                suit && suit->isText() && !suit->asText().empty())
+                name += " " + suit->asText();
+        }
+        return name;
     };
     return h;
 }

@@ -25,77 +25,6 @@ using ojson = nlohmann::ordered_json;
 
 // ----- options -------------------------------------------------------------------
 
-const char* RunOptions::usage() {
-    return "usage: vantor [--headless] [--fullscreen] [--window WxH] [--root "
-           "Main|Menu_Debug|PREFAB]\n"
-           "              [--data-dir DIR] [--assets DIR] [--ads "
-           "present|absent|consent-fails|no-fill|scripted]\n"
-           "              [--seed N] [--dt S] [--script FILE|-] [--record FILE.wav] [--screenshot "
-           "FILE.png]\n";
-}
-
-Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
-    RunOptions o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless")
-            o.headless = true;
-        else if (a == "--fullscreen")
-            o.fullscreen = true;
-        else if (a == "--root") {
-            if (!value(o.root)) return Error{"--root needs a value"};
-        } else if (a == "--data-dir") {
-            if (!value(v)) return Error{"--data-dir needs a directory"};
-            o.dataDir = v;
-        } else if (a == "--assets") {
-            if (!value(v)) return Error{"--assets needs a directory"};
-            o.assets = v;
-        } else if (a == "--ads") {
-            if (!value(o.ads) || !adsModeFromName(o.ads))
-                return Error{"--ads is one of present, absent, consent-fails, no-fill, scripted"};
-        } else if (a == "--seed") {
-            if (!value(v)) return Error{"--seed needs a number"};
-            char* end = nullptr;
-            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (!end || *end) return Error{"--seed needs a whole number, not '" + v + "'"};
-            o.seed = s;
-        } else if (a == "--dt") {
-            if (!value(v)) return Error{"--dt needs seconds"};
-            char* end = nullptr;
-            double d = std::strtod(v.c_str(), &end);
-            if (!end || *end || !(d > 0) || d > 1)
-                return Error{"--dt needs seconds between 0 and 1, not '" + v + "'"};
-            o.dt = d;
-        } else if (a == "--script") {
-            if (!value(v)) return Error{"--script needs a file or -"};
-            o.script = v;
-        } else if (a == "--record") {
-            if (!value(v)) return Error{"--record needs a .wav file"};
-            o.record = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return Error{"--screenshot needs a .png file"};
-            o.screenshot = v;
-        } else if (a == "--window") {
-            if (!value(v)) return Error{"--window needs WIDTHxHEIGHT"};
-            int w = 0, h = 0;
-            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
-                return Error{"--window needs WIDTHxHEIGHT, not '" + v + "'"};
-            o.windowSize = std::pair{w, h};
-        } else if (a == "--help" || a == "-h") {
-            return Error{usage()};
-        } else {
-            return Error{"unknown option '" + a + "'\n" + usage()};
-        }
-    }
-    return o;
-}
-
 std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& given) {
     if (given) return *given;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -453,10 +382,15 @@ class NullVibrator : public Vibrator {
 } // namespace
 
 struct HeadlessApp::Parts {
-    explicit Parts(const RunOptions& o)
-        : assets(o.assets ? AssetStore::withOverride(*o.assets) : AssetStore::defaultRoots()),
-          mixer(48000), ads(makeSimulatedAds(adsModeFromName(o.ads).value_or(AdsMode::Present))) {}
-    AssetStore assets;
+    Parts(const RunOptions& o, AssetStore* shared)
+        : ownAssets(shared ? nullptr
+                           : std::make_unique<AssetStore>(o.assets
+                                                              ? AssetStore::withOverride(*o.assets)
+                                                              : AssetStore::defaultRoots())),
+          assets(shared ? *shared : *ownAssets), mixer(48000),
+          ads(makeSimulatedAds(adsModeFromName(o.ads).value_or(AdsMode::Present))) {}
+    std::unique_ptr<AssetStore> ownAssets;
+    AssetStore& assets;
     Mixer mixer;
     Random random;
     std::unique_ptr<AdsPlugin> ads;
@@ -464,8 +398,8 @@ struct HeadlessApp::Parts {
 };
 
 HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks,
-                         Vibrator* vibrator)
-    : m_opts(opts), m_parts(std::make_unique<Parts>(opts)) {
+                         Vibrator* vibrator, AssetStore* sharedAssets)
+    : m_opts(opts), m_parts(std::make_unique<Parts>(opts, sharedAssets)) {
     if (opts.seed)
         m_parts->random.seed(*opts.seed);
     else

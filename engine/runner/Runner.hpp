@@ -33,10 +33,20 @@ struct RunOptions {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::pair<int, int>> windowSize;
+    bool showHelp = false;
+    /// --monkey SEED: random events instead of a script; --events N of them.
+    std::optional<std::uint64_t> monkey;
+    std::optional<std::uint64_t> events;
 
-    /// Parses argv; an error names the bad option.
+    /// Parses argv; an error names the bad option and what it wants.
     static Result<RunOptions> parse(int argc, const char* const* argv);
+    /// What the files and folders named on the command line must be before anything starts:
+    /// the asset folder and the script there, the folders for --record and --screenshot there,
+    /// the first screen findable. An error names the option.
+    Result<void> check() const;
+    /// The one-paragraph synopsis, and the full help with every option explained.
     static const char* usage();
+    static const char* help();
 };
 
 /// The words of a line, split at white space (script lines, an argument line).
@@ -60,6 +70,9 @@ struct AppHooks {
     /// Where the app's errors go for a person to read, besides the runner's
     /// `error` events (the desktop writes them on standard error).
     std::function<void(std::string_view)> errors;
+    /// What is up now, for the monkey's count of screens covered ("GUIDE",
+    /// "GAME Another_Orvane"); without it the mounted screen's root name.
+    std::function<std::string(SceneTree&)> screenName;
 };
 
 /// Runs a headless script against a tree and prints one JSON object per
@@ -107,6 +120,7 @@ class ScriptRunner {
 
 namespace vantor {
 
+class AssetStore;
 class WavWriter;
 class Vibrator;
 
@@ -116,8 +130,10 @@ class HeadlessApp {
   public:
     /// `vibrator`, when given, is the front end's own (the desktop one shakes
     /// the screen); otherwise vibration is only reported.
+    /// `sharedAssets`, when given, is used instead of a store of its own (the monkey starts
+    /// the app again and again on one store, so pictures are decoded once).
     HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks,
-                Vibrator* vibrator = nullptr);
+                Vibrator* vibrator = nullptr, AssetStore* sharedAssets = nullptr);
     ~HeadlessApp();
     /// Installs the app's autoloads and builds the root from --root.
     Result<void> boot();

@@ -180,9 +180,22 @@ void SceneTree::updatePointer() {
     if (best) m_pointer = best->pos;
 }
 
+namespace {
+// A finger comes down on the design screen only: one outside it (in the
+// letterbox bars, or from a runner line) touches nothing. Once down it may
+// slide anywhere; the controllers clamp what they follow.
+bool onScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < SceneTree::kDesignSize.x && p.y < SceneTree::kDesignSize.y;
+}
+} // namespace
+
 void SceneTree::handleInput(const InputEvent& e) {
+    if ((e.type == InputEvent::Down || e.type == InputEvent::Move) &&
+        !(std::isfinite(e.pos.x) && std::isfinite(e.pos.y)))
+        return;
     switch (e.type) {
     case InputEvent::Down: {
+        if (!onScreen(e.pos)) return;
         Finger& f = m_fingers[e.finger];
         if (f.down) return; // a finger cannot come down twice
         f.down = true;

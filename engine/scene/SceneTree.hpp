@@ -78,6 +78,7 @@ class SceneTree {
     /// (the settings object); they enter the tree and start at once.
     Node* addAutoload(std::unique_ptr<Node> n);
     Node* autoload(std::string_view name) const;
+    const std::vector<std::unique_ptr<Node>>& autoloads() const { return m_autoloads; }
 
     /// Runs one frame.
     void frame(double dt);

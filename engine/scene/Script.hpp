@@ -7,11 +7,13 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vantor {
@@ -40,6 +42,10 @@ class Script {
     /// The system back request and the cancel key, delivered to the root's script.
     virtual void backRequest() {}
     virtual void cancelKey() {}
+    /// What this controller promises about its own state between events, checked by the
+    /// runner's monkey after each one: empty while every promise holds, else what broke
+    /// ("next_scene is GUIDE but no change is under way").
+    virtual std::string brokenInvariant() const { return {}; }
 
     /// Element at a path from this script's element, or null.
     Node* find(std::string_view path) const;
@@ -57,6 +63,8 @@ struct FieldDef {
     std::string name;
     ValueType type;
     const EnumTable* enumTable = nullptr; // for enumeration fields
+    /// The values a number field may hold, both ends included (checked by the monkey).
+    std::optional<std::pair<double, double>> range;
     std::function<Value(const Script&)> get;
     std::function<void(Script&, const Value&)> set;
 };
@@ -150,6 +158,9 @@ class ScriptClass {
 
     void addMethod(ScriptMethodDef m) { m_methods.push_back(std::move(m)); }
     void addField(FieldDef f) { m_fields.push_back(std::move(f)); }
+    void setLastFieldRange(double lo, double hi) {
+        if (!m_fields.empty()) m_fields.back().range = std::pair{lo, hi};
+    }
 
   private:
     std::string m_name;
@@ -207,6 +218,13 @@ template <class T> class ScriptBinder {
         f.get = [get](const Script& s) { return get(static_cast<const T&>(s)); };
         f.set = [set](Script& s, const Value& v) { set(static_cast<T&>(s), v); };
         m_class->addField(std::move(f));
+        return *this;
+    }
+
+    /// Declares the range of the field bound last: the values it may ever hold, both ends
+    /// included ("ammo", 0 to 72). The monkey checks it after every event.
+    ScriptBinder& range(double lo, double hi) {
+        if (!m_class->fields().empty()) m_class->setLastFieldRange(lo, hi);
         return *this;
     }
 

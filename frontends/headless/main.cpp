@@ -1,6 +1,7 @@
 // vantor: the app. With --headless, or where no display is there, it runs a
 // script (or a short demo) without a window and prints what happens as one
 // JSON object per line; otherwise it opens the desktop window.
+#include "engine/runner/Monkey.hpp"
 #include "engine/runner/Runner.hpp"
 #include "script/App.hpp"
 
@@ -13,12 +14,20 @@
 
 int main(int argc, char** argv) {
     auto opts = vantor::RunOptions::parse(argc, argv);
-    if (!opts) {
-        std::cerr << "vantor: " << opts.error() << '\n';
+    if (opts && opts->showHelp) {
+        std::cout << vantor::RunOptions::usage() << '\n' << vantor::RunOptions::help();
+        return 0;
+    }
+    // Option errors come before anything starts, on standard error.
+    if (auto checked = opts ? opts->check() : vantor::Result<void>(vantor::Error{opts.error()});
+        !checked) {
+        std::cerr << "vantor: " << checked.error() << '\n'
+                  << vantor::RunOptions::usage() << "Try 'vantor --help' for every option.\n";
         return 2;
     }
     vantor::app::registerAppScripts();
     vantor::AppHooks hooks = vantor::app::appHooks();
+    if (opts->monkey) return vantor::runMonkey(*opts, hooks);
 #if VANTOR_HAVE_SDL
     if (vantor::sdl::wanted(*opts)) return vantor::sdl::runDesktop(*opts, hooks);
     vantor::sdl::addScreenshotHook(hooks);

@@ -70,8 +70,10 @@ const CameraCase kCameraCases[] = {
     // The camera's position is the world point at the screen's centre.
     {"camera on the button", true, {1000, 500}, 1, {960, 540}, "World"},
     {"camera on the button, off by 21", true, {1000, 500}, 1, {981, 540}, nullptr},
-    {"camera elsewhere", true, {0, 0}, 1, {1960, 1040}, "World"},
-    {"camera elsewhere, the world point does not count", true, {0, 0}, 1, {1000, 500}, nullptr},
+    {"camera elsewhere", true, {100, 0}, 1, {1860, 1040}, "World"},
+    {"camera elsewhere, the world point does not count", true, {100, 0}, 1, {1000, 500}, nullptr},
+    // Off the design screen nothing is touched, even where a button would be drawn.
+    {"drawn off the screen", true, {0, 0}, 1, {1960, 1040}, nullptr},
     // Zoom 2 shows twice as much: the button is 20x20 on the screen.
     {"zoom 2, inside", true, {1000, 500}, 2, {969, 549}, "World"},
     {"zoom 2, outside", true, {1000, 500}, 2, {971, 540}, nullptr},

@@ -137,12 +137,13 @@ TEST(NoDisplay, AnyWindowSizeIsLetterboxed) {
     }
 }
 
-TEST(NoDisplay, AScreenshotThatCannotBeWrittenIsAnError) {
+TEST(NoDisplay, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
     auto dir = check::makeCheckAssets("app-badshot");
     Outcome r =
         vantor(dir, "frames 1\n", common(dir) + " --screenshot no/such/dir/s.png", kNoDisplay);
     EXPECT_EQ(r.rc, 2);
-    EXPECT_TRUE(r.has("error")) << r.out;
+    EXPECT_TRUE(r.events.empty()) << "nothing ran: " << r.out;
+    EXPECT_NE(r.err.find("--screenshot no/such/dir/s.png"), std::string::npos) << r.err;
 }
 
 TEST(NoDisplay, TheSettingsGoUnderTheXdgDataHomeElseUnderHome) {

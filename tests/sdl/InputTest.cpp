@@ -133,8 +133,9 @@ TEST_F(Input, TouchesAreFingersOfTheirOwnAndCanHoldBothButtons) {
     send(touch(SDL_FINGERUP, 1001, 0.208f, 0.5f));
     EXPECT_FALSE(held("Left"));
     EXPECT_TRUE(held("Right"));
-    // A new touch takes the lowest free finger again.
-    send(touch(SDL_FINGERDOWN, 1003, 0.5f, 0.1f));
+    // A new touch takes the lowest free finger again (below the top bar,
+    // where a touch lands on nothing).
+    send(touch(SDL_FINGERDOWN, 1003, 0.5f, 0.3f));
     EXPECT_TRUE(tree().isFingerDown(1));
     // The copies of touches that come as mouse events are not a second finger.
     send(mouse(SDL_MOUSEBUTTONDOWN, 208, 400, SDL_TOUCH_MOUSEID));
