@@ -154,7 +154,10 @@ void AnimationPlayer::applyValues(const Animation& a, double t) {
             double w = span > 0 ? (t - k0.time) / span : 1.0;
             v = Value::lerp(k0.value, k1.value, std::clamp(w, 0.0, 1.0));
         }
-        target->setProperty(tr.property, v);
+        if (tr.field)
+            target->setField(tr.property, v);
+        else
+            target->setProperty(tr.property, v);
     }
 }
 

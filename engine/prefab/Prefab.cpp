@@ -241,6 +241,11 @@ struct Builder {
                     return Error{at + "interp is 'linear' or 'step', not '" + interp + "'"};
                 tr.linear = interp == "linear";
                 auto current = target->getProperty(tr.property);
+                // A name the kind lacks may be a field of the target's script.
+                if (!current) {
+                    current = target->field(tr.property);
+                    tr.field = current.has_value();
+                }
                 if (!current)
                     return Error{at + "track '" + tr.path + "': unknown property '" + tr.property +
                                  "' for kind " + target->kindName()};
@@ -251,8 +256,12 @@ struct Builder {
                     if (key.time < 0 || key.time > a.length + 1e-9)
                         return Error{at + "key at " + kj[0].dump() + " lies outside the animation"};
                     // Check the value's type on a scratch write-and-restore.
-                    auto st = target->setProperty(tr.property, key.value);
-                    target->setProperty(tr.property, *current);
+                    auto write = [&](const Value& v) {
+                        return tr.field ? target->setField(tr.property, v)
+                                        : target->setProperty(tr.property, v);
+                    };
+                    auto st = write(key.value);
+                    write(*current);
                     if (st == SetStatus::WrongType || st == SetStatus::ReadOnly)
                         return Error{at + "track '" + tr.path + "': value " + kj[1].dump() +
                                      " does not fit property '" + tr.property + "'"};

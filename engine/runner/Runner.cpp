@@ -400,10 +400,18 @@ struct HeadlessApp::Parts {
 HeadlessApp::HeadlessApp(const RunOptions& opts, std::ostream& out, AppHooks hooks,
                          Vibrator* vibrator, AssetStore* sharedAssets)
     : m_opts(opts), m_parts(std::make_unique<Parts>(opts, sharedAssets)) {
-    if (opts.seed)
-        m_parts->random.seed(*opts.seed);
-    else
+    if (opts.seed) {
+        // With a fixed seed the run keeps its own clock, the frame count, so
+        // that code which re-seeds from the clock repeats from run to run.
+        const std::uint64_t base = *opts.seed;
+        m_parts->random = Random([this, base] {
+            const std::uint64_t frame = m_tree ? m_tree->frameCount() : 0;
+            return base ^ ((frame + 1) * 0x9E3779B97F4A7C15ull);
+        });
+        m_parts->random.seed(base);
+    } else {
         m_parts->random.seedFromClock();
+    }
     Services services;
     services.assets = &m_parts->assets;
     services.mixer = &m_parts->mixer;

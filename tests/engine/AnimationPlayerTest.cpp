@@ -305,4 +305,25 @@ TEST(AnimationPlayer, CallKeysReachKindOperationsWithTheirArguments) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"7 two 3 go", "22 timeout"}));
 }
 
+TEST(AnimationPlayer, PropertyTracksKeyTheFieldsOfAScript) {
+    // A name the kind lacks is the script's field: a flag switched in steps,
+    // a real blended between keys, an enumeration member given by name.
+    Stage s(R"({"root": {"name": "Root", "script": "Recorder", "children": [
+        {"name": "Anim", "kind": "AnimationPlayer", "animations": [
+          {"name": "Go", "length": 1.0, "tracks": [
+            {"path": ".", "property": "flag", "interp": "step", "keys": [[0, true], [0.5, false]]},
+            {"path": ".", "property": "level", "keys": [[0, 0.0], [1.0, 10.0]]},
+            {"path": ".", "property": "mode", "interp": "step", "keys": [[0.25, "RUNNING"]]}]}]}]}})");
+    auto& rec = static_cast<Recorder&>(*s.root()->script());
+    EXPECT_FALSE(rec.flag) << "the check at load time leaves the field as it was";
+    s.as<AnimationPlayer>("Anim")->play("Go");
+    EXPECT_TRUE(rec.flag) << "keys at 0 hold from the play on";
+    s.frames(18);
+    EXPECT_TRUE(rec.flag);
+    EXPECT_DOUBLE_EQ(rec.level, 3.0);
+    EXPECT_EQ(rec.mode, RecMode::RUNNING);
+    s.frames(12);
+    EXPECT_FALSE(rec.flag);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "Recorder.hpp"
 
 #include "../support/Harness.hpp"
+#include "engine/services/Random.hpp"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,27 @@ TEST(Runner, TreeLinesDescribeEachElementOfTheSubtree) {
     EXPECT_EQ(every[0]["path"], "Stage");
     EXPECT_EQ(every[1]["path"], "Stage/A");
     EXPECT_EQ(every.back()["path"], "Stage/T");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Runner, ASeededRunReseedsFromItsOwnClock) {
+    // Re-seeding from the clock in a run with --seed repeats from run to
+    // run, and gives new numbers from frame to frame.
+    auto drawAfter = [](std::uint64_t seed, int frames) {
+        HarnessOptions o = stageOptions();
+        o.seed = seed;
+        Harness h(o);
+        EXPECT_EQ(h.run("frames " + std::to_string(frames)), 0);
+        Random* r = h.app->tree().random();
+        r->seedFromClock();
+        return r->next();
+    };
+    EXPECT_EQ(drawAfter(7, 3), drawAfter(7, 3));
+    EXPECT_NE(drawAfter(7, 3), drawAfter(7, 4));
+    EXPECT_NE(drawAfter(7, 3), drawAfter(8, 3));
 }
 
 } // namespace
