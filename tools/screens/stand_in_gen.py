@@ -5,7 +5,6 @@ from screenlib import main
 
 STAND_INS = {  # hero: background colour
     "Orvane": "3a0d0d",
-    "Tessik": "2e2a08",
 }
 
 
