@@ -15,7 +15,7 @@ A weapon module offers `elements()`, `connections()`, `animations()`, `tracks(na
 tracks for the core's animations: "RESET", "Senjata_Kiri_Reset", "Senjata_Kanan_Reset", the
 unforms, ...) and `prefabs()`; see kordan_parts.py for the shared coordinates.
 """
-from screenlib import C, P, add, anim, blink, button, connection, label, main, pic, rect, shake
+from screenlib import C, P, anim, blink, button, connection, label, main, pic, rect, shake
 
 import kordan_gatling
 import kordan_left
@@ -26,14 +26,14 @@ LEFT_MODULES = [kordan_left]
 RIGHT_MODULES = [kordan_gatling, kordan_right]
 MODULES = LEFT_MODULES + RIGHT_MODULES
 
-FLASH = "Texture/Ani/Flash.png"
 LIGHT = "Texture/Ani/Light.png"
-BODY_DIM = "5c626e"          # the suit standing by, powered down
-BODY_ON = "ffffff"
+K = "Texture/Kordan/"
+KEYS = ["Kordan", "Taviro", "Lunmar", "Zavek"]
 BELT_AT = [960, 680]         # the buckle's centre on the display at home
 METER_AT = [960, 691]        # the battery window in the buckle
 BODY_AT = [960, 577]         # the suit framed from the helmet to the knees
-BODY_SCALE = 1.35
+BODY_SCALE = 1.35            # the body pictures are painted for this place (Kordan.tsv)
+SHADE = 0.55                 # how dark the suit stands without power
 SLIDE_AT = [960, 1000]       # the slide strip at home (Belt/Weapon_Slide sits at (-590, -930))
 
 assert belt_point(SLIDE_AT) == [-590, -930], "the slide button's home is fixed"
@@ -44,17 +44,14 @@ def glow_look():
     return variant_look([[k, "color", c] for k, c in GLOW.items()])
 
 
+def per_suit(pattern):
+    """The picture `pattern % key` for each suit."""
+    return variant_look([[k, "picture", pattern % k] for k in KEYS])
+
+
 def tint(name, picture, position, scale, opacity=0.0, **kw):
     """A light picture in the variant's glow colour."""
     return {**pic(name, picture, position=position, scale=scale, opacity=opacity, **kw), **glow_look()}
-
-
-def fade_keys(t0, t1, c0, c1, steps=6):
-    """Colour keys that step from c0 to c1 between t0 and t1 (colours do not blend)."""
-    def mix(a, b, w):
-        return "".join("%02x" % round(int(a[i:i + 2], 16) * (1 - w) + int(b[i:i + 2], 16) * w)
-                       for i in (0, 2, 4))
-    return [[round(t0 + (t1 - t0) * k / steps, 3), mix(c0, c1, k / steps)] for k in range(steps + 1)]
 
 
 def extra(name):
@@ -66,34 +63,34 @@ def extra(name):
 
 
 # ---------------------------------------------------------------- the stage
+# Each station stands in front of a stage picture scaled to what its zoom shows; a dark wall
+# and floor run behind them all, the whole width of the seven stations.
+RANGES = [  # name, centre, scale: the left weapons' range (stations 0 and 1), the right ones'
+    ("Range_Left", [-2845, 650], 1.55), ("Range_Rocket", [3710, 422], 1.3),
+    ("Range_Right", [6150, 480], 1.3), ("Range_Far", [8285, 422], 1.3)]
+
+
 def stage():
-    """A dark studio the whole width of the seven stations, with the variant's light as haze."""
     items = [rect("Wall", [-5200, -700], [15600, 1700], "0f1318"),
-             rect("Floor", [-5200, 930], [15600, 900], "171c23"),
-             rect("Floor_Edge", [-5200, 926], [15600, 8], "2a313b")]
-    # A pool of light where the suit stands, haze at the sides of every view.
-    items.append(pic("Pool", LIGHT, position=[960, 960], scale=[5.5, 0.9], opacity=0.45, color="c8d2e0"))
-    for i, (x, y) in enumerate([(80, 420), (1840, 420), (-2195, 300), (-3900, 420), (3710, 300),
-                                (6000, 300), (7400, 420), (8900, 300)]):
-        items.append(tint("Haze_%d" % i, LIGHT, [x, y], [5.0, 7.0], opacity=0.22))
-    # The weapons' benches: a lit table top under each group.
-    items += [rect("Bench_Left", [-4300, 880], [3300, 60], "262d37"),
-              rect("Bench_Left_Top", [-4300, 874], [3300, 8], "3c4652"),
-              rect("Bench_Right", [2600, 880], [7000, 60], "262d37"),
-              rect("Bench_Right_Top", [2600, 874], [7000, 8], "3c4652")]
+             rect("Floor", [-5200, 930], [15600, 900], "171c23")]
+    items += [pic(n, K + "Range.jpg", position=at, scale=[sc, sc]) for n, at, sc in RANGES]
+    items.append({**pic("Home", K + "Stage_Kordan.jpg", position=HOME), **per_suit(K + "Stage_%s.jpg")})
     return {"name": "Stage", "children": items}
 
 
 # ---------------------------------------------------------------- body and belt
 def body():
-    return {**pic("Body", "Texture/Kordan/Kordan_Body.jpg", position=BODY_AT, scale=[BODY_SCALE, BODY_SCALE],
-                  color=BODY_DIM),
-            "comment": "the suit; the controller gives it the variant's picture at start",
+    return {**pic("Body", K + "Kordan_Body.jpg", position=BODY_AT, scale=[BODY_SCALE, BODY_SCALE]),
+            "comment": "the suit standing by; the controller gives it the suit's picture at start",
             "children": [
-                tint("Visor", LIGHT, [0, -343], [0.9, 0.28]),
-                {**pic("Robot", "Texture/Kordan/Zavek_Robot.png", opacity=0.0),
+                {**pic("Shade", K + "Kordan_Armor.png", opacity=SHADE, color="05070a"),
+                 **per_suit(K + "%s_Armor.png"), "comment": "the figure's own shape, dark: the suit without power"},
+                {**pic("Armor", K + "Kordan_Armor.png", opacity=0.0), **per_suit(K + "%s_Armor.png"),
+                 "comment": "the same figure powered up, laid over it from the flash on"},
+                {**pic("Robot", K + "Zavek_Robot.png", opacity=0.0),
                  "comment": "the Zavek suit's robot form, over the body"},
                 tint("Lines", LIGHT, [0, -60], [2.6, 3.6]),
+                tint("Visor", LIGHT, [0, -343], [0.9, 0.28]),
             ]}
 
 
@@ -106,12 +103,12 @@ def belt():
                "children": [
                    rect("Window", [0, 0], [200, 114], "14161a", centered=True,
                         comment="covers the cells painted on the buckle: the meter shows the charge"),
-                   {"name": "Battery", "kind": "Picture", "picture": "Texture/Kordan/Battery_Cells.png",
+                   {"name": "Battery", "kind": "Picture", "picture": K + "Battery_Cells.png",
                     "material": {"progress_value": 0.0, "progress_from": "left"}, **glow_look()},
-                   {"name": "Glow", "kind": "Picture", "picture": "Texture/Kordan/Battery_Glow.png",
+                   {"name": "Glow", "kind": "Picture", "picture": K + "Battery_Glow.png",
                     "opacity": 0.75, "material": {"progress_value": 0.0, "progress_from": "left"},
                     **glow_look()},
-                   {**pic("Charge", "Texture/Kordan/Battery_Cells.png", opacity=0.0, color="ffffff",
+                   {**pic("Charge", K + "Battery_Cells.png", opacity=0.0, color="ffffff",
                           material={"progress_value": 0.0, "progress_from": "left"}),
                     "comment": "the cells lighting up during a transformation, over the meter"},
                    *[rect("Cell_Gap_%d" % i, [x, 0], [8, 112], "1a1d22", centered=True)
@@ -124,21 +121,23 @@ def belt():
     slide = {"name": "Weapon_Slide", "kind": "Button", "position": at(SLIDE_AT), "size": [1240, 150],
              "visible": False, "comment": "press here and slide sideways to move between the weapons",
              "children": [
-                 rect("Plate", [0, 0], [1240, 110], "0b0e12a0", centered=True),
-                 label("Hint", "<<<     GESER     >>>", [-500, -28], [1000, 56], 40, color="ffffffb0"),
-                 tint("Light", LIGHT, [0, 0], [4.5, 0.5], opacity=0.25)]}
+                 pic("Plate", K + "Hint_Plate.png", scale=[3.1, 1.1]),
+                 tint("Light", LIGHT, [0, 0], [4.5, 0.5], opacity=0.25),
+                 pic("Chevron_Left", K + "Hint_Chevron_Left.png", position=[-480, 0], opacity=0.8),
+                 pic("Chevron_Right", K + "Hint_Chevron_Right.png", position=[480, 0], opacity=0.8),
+                 label("Hint", "GESER", [-300, -28], [600, 56], 40, color="ffffffc0")]}
 
     def side_button(name, x):
         return {"name": name, "kind": "Button", "position": at([x, BELT_AT[1]]), "size": [150, 150],
                 "visible": False, "comment": "cycles this hand's weapon", "children": [
-                    tint("Ring", LIGHT, [0, 0], [0.9, 0.9], opacity=0.35)]}
+                    tint("Ring", K + "Ring.png", [0, 0], [0.3, 0.3], opacity=0.35)]}
 
     return {"name": "Belt", "position": BELT_ORIGIN,
             "comment": "placed so that the slide button's home, (-590, -930) from here, is the bottom "
                        "of the display",
             "children": [
-                {**pic("Strap", "Texture/Kordan/Belt_Kordan.png", position=at(BELT_AT)),
-                 **variant_look([["Zavek", "picture", "Texture/Kordan/Belt_Zavek.png"]])},
+                {**pic("Strap", K + "Belt_Kordan.png", position=at(BELT_AT)), **per_suit(K + "Belt_%s.png")},
+                tint("Strap_Lamp", K + "Belt_Lamp.png", at(BELT_AT), [1, 1]),
                 battery, side_button("Weapon_Left", 775), side_button("Weapon_Right", 1145), slide]}
 
 
@@ -154,13 +153,14 @@ def weapons():
 
 
 def fx():
-    """Effect layers that follow the camera, so flashes and explosions show at every station."""
+    """The transformation's light at home, and the layers that follow the camera so flashes,
+    explosions and smoke show at every station."""
     follow = {"script": "Camera_Follower", "fields": {"axes": "xy"}}
     return {"name": "FX", "children": [
-        tint("Rays", FLASH, [960, 470], [3.2, 3.2]),
-        tint("Ring_1", LIGHT, BELT_AT, [0.3, 0.3]),
-        tint("Ring_2", LIGHT, BELT_AT, [0.3, 0.3]),
-        tint("Shock", LIGHT, BELT_AT, [0.3, 0.3]),
+        tint("Rays", K + "Rays.png", [960, 470], [3.4, 3.4]),
+        tint("Ring_1", K + "Ring.png", BELT_AT, [0.3, 0.3]),
+        tint("Ring_2", K + "Ring.png", BELT_AT, [0.3, 0.3]),
+        tint("Shock", K + "Shockwave.png", BELT_AT, [0.3, 0.3]),
         {"name": "Sparks", "kind": "ParticleEmitter", "position": BELT_AT, "emitting": False, "amount": 36,
          "lifetime": 0.8, "speed": 620, "spread": 180, "direction": -90.0, "gravity": [0, 900],
          "particle_scale": 1.3, "picture": "Texture/Ui/Spark.png", "color": "fff2c0"},
@@ -170,7 +170,7 @@ def fx():
         {"name": "Explode", "position": [960, 540], **follow,
          "comment": "where the finishers' explosions are attached"},
         {"name": "Flash", "position": [960, 540], **follow, "children": [
-            tint("Light", FLASH, [0, 0], [5.0, 5.0])]},
+            tint("Light", K + "Glare.png", [0, 0], [2.2, 2.2])]},
     ]}
 
 
@@ -179,11 +179,11 @@ def haseup():
             "comment": "the finishers' smoke, in view at every station", "children": [
                 {"name": "Smoke", "kind": "ParticleEmitter", "emitting": False, "one_shot": True, "amount": 26,
                  "lifetime": 1.6, "speed": 180, "spread": 50, "direction": -90.0, "gravity": [0, -60],
-                 "particle_scale": 4.0, "picture": LIGHT, "color": "9aa0a8a0"},
-                pic("Puff", LIGHT, scale=[2, 2], opacity=0.0, color="b0b4ba"),
+                 "particle_scale": 3.0, "picture": K + "Smoke.png", "color": "ffffffa0"},
+                pic("Puff", K + "Smoke.png", scale=[1.2, 1.2], opacity=0.0),
                 {"name": "Haseup", "kind": "AnimationPlayer", "animations": [anim("Haseup", 1.6, [
-                    P("Puff", "scale", [[0, [1.5, 1.2]], [1.6, [6.0, 4.5]]]),
-                    P("Puff", "opacity", [[0, 0.0], [0.15, 0.55], [1.6, 0.0]]),
+                    P("Puff", "scale", [[0, [1.0, 0.8]], [1.6, [3.4, 2.6]]]),
+                    P("Puff", "opacity", [[0, 0.0], [0.15, 0.7], [1.6, 0.0]]),
                     P("Puff", "position", [[0, [0, 0]], [1.6, [0, -220]]]),
                 ], "a soft grey puff that rises, widens and fades")]}]}
 
@@ -191,16 +191,18 @@ def haseup():
 def hints():
     return {"name": "Hints", "children": [
         {"name": "Battery", "position": METER_AT, "comment": "tap the battery; gone for good once it was",
-         "children": [tint("Ring", LIGHT, [0, 0], [1.8, 1.8], opacity=0.0),
-                      rect("Plate", [0, 150], [220, 60], "0b0e12b0", centered=True),
-                      label("Tap", "TEKAN", [-110, 125], [220, 50], 34, color="ffffffd0")]},
+         "children": [pic("Ring", K + "Hint_Tap.png", scale=[1.6, 1.6], opacity=0.0),
+                      pic("Plate", K + "Hint_Plate.png", position=[0, 175], scale=[0.6, 0.65]),
+                      label("Tap", "TEKAN", [-110, 150], [220, 50], 34, color="ffffffd0")]},
         {"name": "Pulse", "kind": "AnimationPlayer", "autoplay": "Pulse", "animations": [
             anim("Pulse", 1.2, [
-                P("Battery/Ring", "scale", [[0, [1.4, 1.4]], [1.2, [2.6, 2.6]]]),
-                P("Battery/Ring", "opacity", [[0, 0.8], [1.2, 0.0]]),
-                P("../Belt/Weapon_Left/Ring", "opacity", [[0, 0.15], [0.6, 0.55], [1.2, 0.15]]),
-                P("../Belt/Weapon_Right/Ring", "opacity", [[0, 0.15], [0.6, 0.55], [1.2, 0.15]]),
+                P("Battery/Ring", "scale", [[0, [1.3, 1.3]], [1.2, [2.2, 2.2]]]),
+                P("Battery/Ring", "opacity", [[0, 0.9], [1.2, 0.0]]),
+                P("../Belt/Weapon_Left/Ring", "opacity", [[0, 0.15], [0.6, 0.6], [1.2, 0.15]]),
+                P("../Belt/Weapon_Right/Ring", "opacity", [[0, 0.15], [0.6, 0.6], [1.2, 0.15]]),
                 P("../Belt/Weapon_Slide/Light", "opacity", [[0, 0.1], [0.6, 0.35], [1.2, 0.1]]),
+                P("../Belt/Weapon_Slide/Chevron_Left", "position", [[0, [-460, 0]], [0.6, [-500, 0]], [1.2, [-460, 0]]]),
+                P("../Belt/Weapon_Slide/Chevron_Right", "position", [[0, [460, 0]], [0.6, [500, 0]], [1.2, [460, 0]]]),
             ], "a slow pulse on what can be pressed", loop=True)]},
     ]}
 
@@ -271,14 +273,19 @@ def voice(path):
     return [P("Audio3", "stream", [[0, path]], "step"), C("Audio3", [(0, "play", [0])])]
 
 
-def power_up(t, dur=0.3):
-    return [P("Body", "color", fade_keys(t - dur, t, BODY_DIM, BODY_ON)),
+def power_up(t):
+    """The armour is there at the flash's peak, with a surge of light over it."""
+    return [P("Body/Armor", "opacity", [[0, 0.0], [t - 0.02, 0.0], [t, 1.0]]),
+            P("Body/Shade", "opacity", [[0, SHADE], [t - 0.02, SHADE], [t, 0.0]]),
             P("Body/Lines", "opacity", [[0, 0.0], [t, 0.9], [t + 0.8, 0.0]]),
             P("Body/Lines", "scale", [[t, [2.2, 3.2]], [t + 0.8, [3.0, 4.0]]])]
 
 
 def power_down(t0, t1):
-    return [P("Body", "color", fade_keys(t0, t1, BODY_ON, BODY_DIM, 8)),
+    """The armour's power fails in flickers, then it is gone and the visor is dark."""
+    flicker = blink(t0, t1, 0.1, hi=1.0, lo=0.35, end=0.0)
+    return [P("Body/Armor", "opacity", [[0, 1.0]] + flicker[1:]),
+            P("Body/Shade", "opacity", [[0, 0.0], [t0, 0.0], [t1, SHADE]]),
             P("Body/Visor", "opacity", [[0, 0.8]] + blink(t0, t1, 0.12, hi=0.8, lo=0.1, end=0.0)[1:])]
 
 
@@ -299,7 +306,6 @@ def henshin_anims():
         *climax(1.5),
         *power_up(1.5),
         visor_on(2.2),
-        P("Body", "scale", [[1.5, [1.4, 1.4]], [1.8, [BODY_SCALE, BODY_SCALE]]]),
         *extra("Henshin"),
     ], "the battery charges cell by cell, rings close on the buckle, rays turn, and at 1.5 s a flash "
        "in the suit's colour powers the armour up; the visor lights last")
@@ -327,7 +333,6 @@ def unform_anims():
         warn,
         *power_down(0.6, 1.6),
         P("FX/Sparks", "emitting", [[0, False], [1.0, True], [1.1, False]], "step"),
-        P("Body", "position", [[0.6, BODY_AT], [1.6, add(BODY_AT, [0, 20])], [2.2, BODY_AT]]),
         *extra("Unhenshin"),
     ], "the empty battery blinks, the armour's lights fade cell by cell and the suit sags")
     recall = [P("FX/Rays", "opacity", [[0, 0.0], [0.2, 0.5], [0.8, 0.0]]),
@@ -335,14 +340,14 @@ def unform_anims():
               P("FX/Ring_1", "scale", [[0, [0.3, 0.3]], [0.5, [5.0, 5.0]]]),
               P("FX/Ring_1", "opacity", [[0, 0.0], [0.05, 0.9], [0.5, 0.0]])]
     weapon = anim("Unhenshin_Weapon", 2.8, [
-        *voice("AudioLib/Kordan_Unform.mp3"), *recall,
+        *voice("AudioLib/Kordan_Unform_Weapon.mp3"), *recall,
         P("Belt/Battery/Lamp", "opacity", blink(0.4, 1.3, 0.1, hi=1.0, lo=0.0, end=0.0)),
         *power_down(0.9, 1.9),
         P("FX/Sparks", "emitting", [[0, False], [1.3, True], [1.4, False]], "step"),
         *extra("Unhenshin_Weapon"),
     ], "the weapon is called back to the belt with a ring of light, then the armour powers down")
     weapon_zavek = anim("Unhenshin_Weapon_Zavek", 2.8, [
-        *voice("AudioLib/Kordan_Unform.mp3"), *recall,
+        *voice("AudioLib/Kordan_Unform_Weapon.mp3"), *recall,
         P("Belt/Battery/Lamp", "opacity", blink(0.4, 1.3, 0.08, hi=1.0, lo=0.0, end=0.0)),
         *power_down(0.9, 1.9),
         P("Body/Robot", "opacity", [[0, 0.0]]),
@@ -353,16 +358,16 @@ def unform_anims():
         P("FX/Sparks", "emitting", [[0, False], [0.05, True], [0.2, False], [0.5, True], [0.6, False]], "step"),
         P("Belt/Battery/Lamp", "opacity", blink(0.0, 0.6, 0.05, hi=1.0, lo=0.0, end=0.0)),
         P("FX/Flash/Light", "opacity", [[0, 0.0], [0.45, 0.0], [0.5, 0.8], [0.9, 0.0]]),
-        P("Body", "color", [[0, BODY_ON], [0.5, BODY_ON], [0.52, BODY_DIM]]),
+        P("Body/Armor", "opacity", [[0, 1.0], [0.5, 1.0], [0.52, 0.0]]),
+        P("Body/Shade", "opacity", [[0, 0.0], [0.5, 0.0], [0.52, SHADE]]),
         P("Body/Visor", "opacity", [[0, 0.8], [0.5, 0.8], [0.52, 0.0]]),
-        P("Body", "position", [[0.5, BODY_AT], [0.7, add(BODY_AT, [0, 30])], [1.4, BODY_AT]]),
         shake(0.5, 12, 5),
         *extra("Unhenshin_Force"),
     ], "the battery is pulled: sparks burst from the buckle, a flash, and the suit drops out of power")
 
     def carekan(name, rays_turn, comment):
         return anim(name, 2.6, [
-            *voice("AudioLib/Kordan_Unform.mp3"),
+            *voice("AudioLib/Kordan_Unform_Carekan.mp3"),
             C(".", [(0.3, "add_smoke", [])]),
             P("Belt/Battery/Lamp", "opacity", [[0, 1.0], [1.0, 1.0], [1.6, 0.0]]),
             P("FX/Rays", "opacity", [[0, 0.0], [0.4, 0.7], [1.6, 0.0]]),
@@ -370,7 +375,6 @@ def unform_anims():
             P("FX/Shock", "scale", [[0.8, [0.5, 0.5]], [1.6, [6.0, 6.0]]]),
             P("FX/Shock", "opacity", [[0, 0.0], [0.8, 0.8], [1.6, 0.0]]),
             *power_down(1.0, 2.0),
-            P("Body", "position", [[0, BODY_AT], [0.4, add(BODY_AT, [0, -20])], [1.2, add(BODY_AT, [0, -20])], [2.0, BODY_AT]]),
             *extra(name),
         ], comment)
     carekan_k = carekan("Unhenshin_Carekan_Kordan", 90.0,
@@ -380,7 +384,7 @@ def unform_anims():
                         "the same calm release for the Taviro and Lunmar suits, the rays turning the "
                         "other way")
     robot = anim("Unhenshin_Weapon_Zavek_ngarobot", 3.0, [
-        *voice("AudioLib/Kordan_Unform.mp3"),
+        *voice("AudioLib/Zavek_Unform_Robot.mp3"),
         P("Body/Robot", "opacity", [[0, 1.0]] + blink(0.3, 1.3, 0.08, hi=1.0, lo=0.2, end=0.0)[1:]),
         P("Body/Robot", "scale", [[0.3, [1.0, 1.0]], [1.3, [0.9, 0.9]]]),
         P("FX/Sparks", "emitting", [[0, False], [1.2, True], [1.3, False]], "step"),
@@ -394,9 +398,8 @@ def unform_anims():
 
 def reset_anim():
     return anim("RESET", 0.1, [
-        P("Body", "color", [[0, BODY_DIM]], "step"),
-        P("Body", "position", [[0, BODY_AT]]),
-        P("Body", "scale", [[0, [BODY_SCALE, BODY_SCALE]]]),
+        P("Body/Armor", "opacity", [[0, 0.0]]),
+        P("Body/Shade", "opacity", [[0, SHADE]]),
         P("Body/Visor", "opacity", [[0, 0.0]]),
         P("Body/Robot", "opacity", [[0, 0.0]]),
         P("Body/Robot", "scale", [[0, [1.0, 1.0]]]),

@@ -8,7 +8,7 @@ from kordan_parts import rest
 # Where each weapon stands in the scene; its parts are placed in its own frame.
 PV47_AT = [-2700, 976]
 LN38_AT = [-2450, 620]
-DG85_AT = [-3900, 560]
+DG85_AT = [-3870, 560]
 
 
 def pv47():
@@ -46,7 +46,7 @@ def ln38():
 def dg85():
     return {"name": "DG-85", "position": DG85_AT, "visible": False, "children": [
         {"name": "Blade_Mask", "children": [
-            pic("Blade", "Texture/Kordan/DG-85.png", position=[2172, 0], scale=[1.4, 1.4])]},
+            pic("Blade", "Texture/Kordan/DG-85.png", position=[2172, 0], scale=[1.0, 1.0])]},
         pic("Handle", "Texture/Kordan/DG-85.png", position=[2100, 40], scale=[0.7, 0.9]),
         {"name": "Trigger_Mask", "position": [2050, 120], "children": [
             rect("Trigger", [0, 0], [40, 90], "c9ccd4", centered=True)]},

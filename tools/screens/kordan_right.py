@@ -6,9 +6,9 @@ from screenlib import P, anim, button, pic, rect
 from kordan_parts import rest
 
 SB29_AT = [6000, 600]
-HK16_AT = [7200, 560]
+HK16_AT = [6500, 560]
 VOLGAR_AT = [6000, 560]
-VORTIG_AT = [7300, 560]
+VORTIG_AT = [7150, 560]
 
 
 def sb29():
@@ -59,10 +59,10 @@ def vortig():
         {"name": "Stick", "position": [-1112, 0], "children": [
             pic("Rod", "Texture/Kordan/Vortig_Accel.png", scale=[1.2, 0.6]),
             {"name": "Spark_Point", "position": [-380, 0]}]},
-        pic("Body", "Texture/Kordan/Vortig_Accel.png", position=[-300, 0], scale=[1.0, 1.2]),
-        {"name": "Trigger", "position": [-200, 90], "children": [rect("Trigger", [0, 0], [40, 90], "c9ccd4", centered=True)]},
-        button("Vortig_Accel_Trigger", [-200, 90], [180, 180]),
-        button("Vortig_Accel_Body", [-450, -40], [400, 200]),
+        pic("Body", "Texture/Kordan/Vortig_Accel.png", position=[-700, 0], scale=[1.0, 1.2]),
+        {"name": "Trigger", "position": [-600, 90], "children": [rect("Trigger", [0, 0], [40, 90], "c9ccd4", centered=True)]},
+        button("Vortig_Accel_Trigger", [-600, 90], [180, 180]),
+        button("Vortig_Accel_Body", [-850, -40], [400, 200]),
     ]}
 
 
