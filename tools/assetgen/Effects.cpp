@@ -283,10 +283,14 @@ void drawEffect(const Canvas& c) {
             cairo_close_path(cr);
             cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, base);
             const Rgb hot = lighter(c.pal.glow, 0.5);
+            // Brightest a little above the base, and faded out at both ends, so no tongue
+            // ends in an edge.
             cairo_pattern_add_color_stop_rgba(g, 0, hot.r, hot.g, hot.b, 0);
-            cairo_pattern_add_color_stop_rgba(g, 0.5, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b,
+            cairo_pattern_add_color_stop_rgba(g, 0.55, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b,
                                               0.3);
-            cairo_pattern_add_color_stop_rgba(g, 1, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b, 0.15);
+            cairo_pattern_add_color_stop_rgba(g, 0.85, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b,
+                                              0.18);
+            cairo_pattern_add_color_stop_rgba(g, 1, c.pal.glow.r, c.pal.glow.g, c.pal.glow.b, 0);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);

@@ -70,8 +70,8 @@ PoseAngles anglesOf(Pose p) {
     switch (p) {
     case Pose::Crouch: // knees out, fists at the belt: gathering power
         return {0, {{-35, 50}, {35, -50}}, {{-50, 10}, {50, -10}}};
-    case Pose::Leap: // arms up, knees tucked
-        return {0, {{-150, -165}, {150, 165}}, {{-40, 35}, {40, -35}}};
+    case Pose::Leap: // arms up and out, knees tucked
+        return {0, {{-130, -100}, {130, 100}}, {{-40, 35}, {40, -35}}};
     case Pose::Kick: // a flying side kick to the right, leaning back
         return {-20, {{-125, -150}, {40, 160}}, {{10, -70}, {75, 78}}};
     case Pose::Punch: // a straight right, feet apart

@@ -3,14 +3,25 @@
 spark, the left and right echoes and the PV-47 and RV-73 casings."""
 from screenlib import P, casing, echo, main, pic, spark_prefab
 
+# The muzzle flash points up, out of the spark point: its picture points right with the
+# muzzle 120 pixels left of its middle, so it is turned and shifted to start there. A puff
+# of smoke rises and widens as the flash dies.
 spark_pv47 = spark_prefab("PV-47_Spark",
-    "The PV-47's muzzle flash: a short upward flare and a few sparks; it removes itself.",
+    "The PV-47's muzzle flash: two frames of fire, a glow, a few sparks and a puff of smoke "
+    "rising; it removes itself.",
     {"amount": 12, "lifetime": 0.22, "speed": 900, "spread": 18, "direction": -90.0, "gravity": [0, 0],
      "particle_scale": 1.0, "picture": "Texture/Ui/Spark.png", "color": "ffd070"},
     "Texture/Ani/Light.png", "ffb040", 0.3,
     ([[0, [0.6, 1.0]], [0.04, [1.0, 1.9]], [0.14, [0.3, 0.6]]], [[0, 1.0], [0.14, 0.0]]),
-    [pic("Star", "Texture/Ani/Flash.png", opacity=0.0, scale=[0, 0], color="fff0c0")],
-    [P("Star", "scale", [[0, [0.35, 0.35]], [0.1, [0.1, 0.1]]]), P("Star", "opacity", [[0, 1.0], [0.1, 0.0]])])
+    [pic("Star", "Texture/Ani/Flash.png", opacity=0.0, scale=[0, 0], color="fff0c0"),
+     pic("Muzzle", "Texture/Ani/Muzzle.png", rotation=-90.0, offset=[120, 0], opacity=0.0, scale=[0, 0]),
+     pic("Smoke", "Texture/Ani/Smoke.png", opacity=0.0, scale=[0, 0])],
+    [P("Star", "scale", [[0, [0.35, 0.35]], [0.1, [0.1, 0.1]]]), P("Star", "opacity", [[0, 1.0], [0.1, 0.0]]),
+     P("Muzzle", "scale", [[0, [0.55, 0.65]], [0.035, [0.7, 0.8]], [0.07, [0.45, 0.4]]]),
+     P("Muzzle", "opacity", [[0, 1.0], [0.035, 1.0], [0.07, 0.0]]),
+     P("Smoke", "position", [[0, [0, -40]], [0.3, [-14, -150]]]),
+     P("Smoke", "scale", [[0, [0.3, 0.3]], [0.3, [1.1, 1.1]]]),
+     P("Smoke", "opacity", [[0, 0.0], [0.04, 0.75], [0.3, 0.0]])])
 
 spark_generic = spark_prefab("Spark",
     "A hit spark: a bright star and a spray of sparks; it removes itself.",
