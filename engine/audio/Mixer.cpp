@@ -45,6 +45,7 @@ Mixer::Mixer(int sampleRate)
 }
 
 void Mixer::setBusGainDb(Bus bus, double volumeDb) {
+    if (m_listener) m_listener->busGainChanged(bus, volumeDb);
     std::lock_guard lock(m_mutex);
     BusState& b = m_buses[bus == Bus::Music ? 1 : 0];
     b.db = volumeDb;
@@ -104,7 +105,10 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double from
     if (start >= total) return 0;
 
     Voice v;
-    v.sound = std::move(sound);
+    if (m_listener)
+        v.sound = sound; // told below, once the voice has its id
+    else
+        v.sound = std::move(sound);
     v.pos = start;
     const double speed = rate > 0.01 && rate < 100 ? rate : 1.0; // also NaN
     v.step = double(soundRate) / double(m_rate) * speed;
@@ -112,18 +116,23 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double from
     v.gain = v.target = dbToGain(volumeDb);
 
     std::vector<std::shared_ptr<const SoundBuffer>> retired;
-    std::lock_guard lock(m_mutex);
-    v.id = m_nextId++;
-    m_voices.push_back(std::move(v));
-    // Ended voices' buffers are released here, on the caller's thread.
-    if (!m_retired.empty()) {
-        retired.swap(m_retired);
-        m_retired.reserve(retired.capacity());
+    VoiceId id = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        id = v.id = m_nextId++;
+        m_voices.push_back(std::move(v));
+        // Ended voices' buffers are released here, on the caller's thread.
+        if (!m_retired.empty()) {
+            retired.swap(m_retired);
+            m_retired.reserve(retired.capacity());
+        }
     }
-    return m_voices.back().id;
+    if (m_listener) m_listener->played(id, sound, fromSeconds, volumeDb, bus, rate);
+    return id;
 }
 
 void Mixer::stop(VoiceId id) {
+    if (m_listener) m_listener->stopped(id);
     std::lock_guard lock(m_mutex);
     Voice* v = find(id);
     if (!v || v->stopping) return;
@@ -132,6 +141,7 @@ void Mixer::stop(VoiceId id) {
 }
 
 void Mixer::stopAll() {
+    if (m_listener) m_listener->stoppedAll();
     std::lock_guard lock(m_mutex);
     for (auto& v : m_voices) {
         if (v.stopping) continue;
@@ -141,6 +151,7 @@ void Mixer::stopAll() {
 }
 
 void Mixer::setVolumeDb(VoiceId id, double volumeDb) {
+    if (m_listener) m_listener->volumeChanged(id, volumeDb);
     std::lock_guard lock(m_mutex);
     Voice* v = find(id);
     if (!v || v->stopping) return;

@@ -29,6 +29,20 @@ class Mixer {
     /// The music bus's gain unless changed.
     static constexpr double kDefaultMusicDb = -6.0;
 
+    /// Told of each change to the voices as it is made, on the thread that
+    /// makes it: a front end that mixes the same voices elsewhere (the
+    /// browser's audio thread) replays them there.
+    class Listener {
+      public:
+        virtual ~Listener() = default;
+        virtual void played(VoiceId id, const std::shared_ptr<const SoundBuffer>& sound,
+                            double fromSeconds, double volumeDb, Bus bus, double rate) = 0;
+        virtual void stopped(VoiceId id) = 0;
+        virtual void stoppedAll() = 0;
+        virtual void volumeChanged(VoiceId id, double volumeDb) = 0;
+        virtual void busGainChanged(Bus bus, double volumeDb) = 0;
+    };
+
     /// A rate of 0 or less means 48000.
     explicit Mixer(int sampleRate = 48000);
     ~Mixer();
@@ -64,6 +78,9 @@ class Mixer {
     /// A number in [0, 1) from the mixer's own generator (fixed seed), for choosing sound
     /// variants: the app's random numbers are left alone.
     double variation();
+
+    /// Set before voices start, from the thread that starts them; null for none.
+    void setListener(Listener* listener) { m_listener = listener; }
 
     /// Linear gain for a volume in dB; -80 dB or below (or NaN) is silence.
     static float dbToGain(double volumeDb);
@@ -115,6 +132,7 @@ class Mixer {
     BusState m_buses[2];
     std::vector<float> m_busMix; // the music bus, mixed apart before it joins the effects
     std::uint64_t m_random = 0x9e3779b97f4a7c15ull;
+    Listener* m_listener = nullptr;
 };
 
 } // namespace vantor

@@ -19,6 +19,8 @@ file(SIZE "${OUT}/vantor.pack" pack_bytes)
 file(SIZE "${OUT}/vantor.wasm" wasm_bytes)
 file(SHA256 "${OUT}/vantor.wasm" wasm_hash)
 file(SHA256 "${OUT}/vantor.js" js_hash)
+file(SHA256 "${OUT}/vantor-mixer.wasm" mixer_hash)
+string(SUBSTRING "${mixer_hash}" 0 16 mixer_v)
 string(SUBSTRING "${wasm_hash}" 0 16 wasm_v)
 string(SUBSTRING "${js_hash}" 0 16 js_v)
 
@@ -27,7 +29,7 @@ foreach(f index.html style.css host.js manifest.webmanifest sw.js)
   file(SHA256 "${SRC}/${f}" h)
   string(APPEND page_hash "${h}")
 endforeach()
-string(SHA256 version "${page_hash}${wasm_hash}${js_hash}${pack_version}")
+string(SHA256 version "${page_hash}${wasm_hash}${js_hash}${mixer_hash}${pack_version}")
 string(SUBSTRING "${version}" 0 16 version)
 
 file(WRITE "${OUT}/build-info.js.new"
@@ -36,6 +38,7 @@ self.VANTOR_BUILD = {
   version: '${version}',
   js: 'vantor.js?v=${js_v}',
   wasm: 'vantor.wasm?v=${wasm_v}',
+  mixer: 'vantor-mixer.wasm?v=${mixer_v}',
   pack: 'vantor.pack?v=${pack_version}',
   wasmBytes: ${wasm_bytes},
   packBytes: ${pack_bytes},
@@ -45,7 +48,7 @@ file(COPY_FILE "${OUT}/build-info.js.new" "${OUT}/build-info.js" ONLY_IF_DIFFERE
 file(REMOVE "${OUT}/build-info.js.new")
 
 set(files "'./', 'index.html', 'style.css', 'host.js', 'build-info.js', 'manifest.webmanifest', "
-          "'vantor.js?v=${js_v}', 'vantor.wasm?v=${wasm_v}', 'vantor.pack?v=${pack_version}', "
+          "'vantor.js?v=${js_v}', 'vantor.wasm?v=${wasm_v}', 'vantor-mixer.wasm?v=${mixer_v}', 'vantor.pack?v=${pack_version}', "
           "'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'icons/icon-192.png', 'icons/icon-512.png'")
 string(JOIN "" files ${files})
 file(READ "${SRC}/sw.js" sw)

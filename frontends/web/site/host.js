@@ -180,7 +180,9 @@
       meanUpdateMs: stats.update.length ? sum(stats.update) / stats.update.length : 0,
       meanDrawMs: stats.draw.length ? sum(stats.draw) / stats.draw.length : 0,
       meanFrameMs: total.length ? sum(total) / total.length : 0, p95FrameMs: p95(total),
-      audio: { ...audio.report, state: audio.ctx ? audio.ctx.state : 'none', kind: audio.kind },
+      audio: { ...audio.report, state: audio.ctx ? audio.ctx.state : 'none', kind: audio.kind, mode: audio.mode,
+        baseLatencyMs: audio.ctx && audio.ctx.baseLatency ? audio.ctx.baseLatency * 1000 : 0,
+        outputLatencyMs: audio.ctx && audio.ctx.outputLatency ? audio.ctx.outputLatency * 1000 : 0 },
     };
   }
 
@@ -198,35 +200,148 @@
     }
   }
 
-  // ----- sound: the app's mixer feeds an AudioWorklet -----------------------------
-  const audio = { ctx: null, node: null, kind: 'none', rate: 48000, report: { peak: 0, blocks: 0, underruns: 0 } };
+  // ----- sound: an AudioWorklet mixes the app's voices ---------------------------
+  // Where it can, the worklet runs the engine's own mixer (vantor-mixer.wasm)
+  // on the audio thread: the app sends it every change to its voices once a
+  // frame and each sound once (src/WorkletAudio.cpp), so a touch's sound
+  // waits for no queue of mixed sound and a page busy drawing never leaves
+  // the output without sound. Otherwise the worklet asks the page for mixed
+  // sound and keeps a short queue of it: a sound started by a touch is heard
+  // after what is queued, so the queue starts at QUEUE.start frames, grows
+  // by QUEUE.grow after the page was late (an underrun) up to QUEUE.most,
+  // and shrinks by QUEUE.shrink after every QUEUE.calm seconds without one,
+  // down to QUEUE.least.
+  const QUEUE = { start: 1024, least: 768, most: 8192, grow: 512, shrink: 128, calm: 4, chunk: 256 };
+  const audio = {
+    ctx: null, node: null, kind: 'none', mode: 'none', rate: 48000, touch: null,
+    report: { peak: 0, blocks: 0, underruns: 0, queueFrames: 0, queueMs: 0, aheadMs: 0, mostQueueMs: 0,
+      voices: 0, touchToSoundMs: [], touchToHeardMs: [] },
+  };
   // Runs inside the audio rendering thread (turned into a Blob module below).
   function workletSource() {
     class VantorOutput extends AudioWorkletProcessor {
       constructor(options) {
         super();
+        const o = options.processorOptions;
+        this.sourceRate = o.sourceRate;
+        this.q = o.queue;
+        this.peak = 0;
+        this.blocks = 0;
+        this.underruns = 0;
+        this.sinceReport = 0;
+        this.heard = [];      // touch to sound, ms
+        this.touch = null;    // the last touch's time, waiting for its sound
+        this.mixer = null;
+        if (o.mixer) {
+          try {
+            this.startMixer(o.mixer);
+          } catch (e) {
+            this.mixer = null;
+            this.port.postMessage({ fallback: String(e) });
+          }
+        }
+        if (!this.mixer) this.startQueue();
+        this.port.onmessage = (e) => this.message(e.data);
+      }
+
+      // ---- the engine's mixer, here ----
+      startMixer(bytes) {
+        let x = null;
+        const inst = new WebAssembly.Instance(new WebAssembly.Module(bytes), {
+          env: { emscripten_notify_memory_growth() {} },
+          wasi_snapshot_preview1: { proc_exit() {} },
+        });
+        x = inst.exports;
+        if (x._initialize) x._initialize();
+        x.vw_start(sampleRate);
+        this.mixer = x;
+        this.started = false;
+        this.clock = 0; // frames of this thread's mixing, at the app's rate
+      }
+      heap() { return new Float32Array(this.mixer.memory.buffer); }
+      // What the page's thread sends, in order.
+      message(d) {
+        if (d.pcm) return this.queued(d.pcm);
+        const x = this.mixer;
+        if (!x) return;
+        if (d.reset) {
+          x.vw_start(sampleRate);
+          this.started = false;
+          this.clock = 0;
+        } else if (d.sound) {
+          const at = x.vw_sound(d.sound, d.samples.length / 2, d.rate);
+          if (at) this.heap().set(d.samples, at >> 2);
+        } else if (d.forget) {
+          x.vw_forget(d.forget);
+        } else if (d.cmds) {
+          // Until the output starts (the page may not play sound before a
+          // touch) the mixer runs through the app's time unheard, so what
+          // is heard later is in step with the screen.
+          if (!this.started) {
+            const want = Math.floor(d.at * sampleRate / this.sourceRate);
+            while (this.clock < want) {
+              const n = Math.min(4096, want - this.clock);
+              x.vw_mix(n);
+              this.clock += n;
+            }
+          }
+          const c = d.cmds;
+          for (let i = 0; i < c.length;) {
+            switch (c[i]) {
+              case 1: x.vw_play(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6]); i += 7; break;
+              case 2: x.vw_stop(c[i + 1]); i += 2; break;
+              case 3: x.vw_stop_all(); i += 1; break;
+              case 4: x.vw_volume(c[i + 1], c[i + 2]); i += 3; break;
+              case 5: x.vw_bus(c[i + 1], c[i + 2]); i += 3; break;
+              default: i = c.length;
+            }
+          }
+          if (d.touch !== null && d.touch !== undefined) this.touch = d.touch;
+        }
+      }
+      mixed(L, R) {
+        const x = this.mixer;
+        const at = x.vw_mix(L.length) >> 2;
+        const h = this.heap();
+        for (let i = 0; i < L.length; ++i) {
+          L[i] = h[at + 2 * i];
+          R[i] = h[at + 2 * i + 1];
+        }
+        this.clock += L.length;
+        this.started = true;
+        if (this.touch !== null) {
+          // This block carries the touch's sound.
+          this.heard.push((currentTime - this.touch) * 1000);
+          if (this.heard.length > 32) this.heard.shift();
+          this.touch = null;
+        }
+      }
+
+      // ---- or a queue of the page's mixed sound ----
+      startQueue() {
         this.queue = [];
         this.head = null;
         this.pos = 0;
         this.buffered = 0; // source frames held
         this.pending = 0;  // source frames asked for, not yet here
-        this.step = options.processorOptions.sourceRate / sampleRate;
+        this.step = this.sourceRate / sampleRate;
         this.frac = 0;
         this.prev = [0, 0];
         this.cur = [0, 0];
-        this.target = 3072;
-        this.chunk = 1024;
-        this.peak = 0;
-        this.blocks = 0;
-        this.underruns = 0;
-        this.sinceReport = 0;
-        this.port.onmessage = (e) => {
-          const pcm = e.data.pcm;
-          if (!pcm) return;
-          this.queue.push(pcm);
-          this.buffered += pcm.length / 2;
-          this.pending = Math.max(0, this.pending - pcm.length / 2);
-        };
+        this.target = this.q.start;
+        this.most = this.target;
+        // Nothing is played until the queue is first full (and again after
+        // an underrun), so a late start is one short silence, not a crackle.
+        this.primed = false;
+        this.calmBlocks = 0;
+        this.calmLimit = Math.round(this.q.calm * sampleRate / 128);
+        this.aheadSum = 0;
+        this.aheadCount = 0;
+      }
+      queued(pcm) {
+        this.queue.push(pcm);
+        this.buffered += pcm.length / 2;
+        this.pending = Math.max(0, this.pending - pcm.length / 2);
       }
       nextFrame() {
         while (!this.head || this.pos >= this.head.length) {
@@ -241,39 +356,73 @@
         this.buffered--;
         return true;
       }
-      process(inputs, outputs) {
-        const out = outputs[0];
-        const L = out[0], R = out[1] || out[0];
+      ask() {
+        const missing = this.target - this.buffered - this.pending;
+        if (missing <= 0) return;
+        const need = Math.ceil(missing / this.q.chunk) * this.q.chunk;
+        this.pending += need;
+        this.port.postMessage({ need });
+      }
+      pulled(L, R) {
+        if (!this.primed && this.buffered >= this.target) this.primed = true;
         let short = false;
-        for (let i = 0; i < L.length; ++i) {
-          if (this.step === 1) {
-            if (!this.nextFrame()) { this.cur[0] = this.cur[1] = 0; short = true; }
-            L[i] = this.cur[0];
-            R[i] = this.cur[1];
-          } else {
-            this.frac += this.step;
-            while (this.frac >= 1) {
+        if (!this.primed) {
+          L.fill(0);
+          if (R !== L) R.fill(0);
+        } else {
+          // How much sound was ahead of what is mixed now: what a touch waits for.
+          this.aheadSum += this.buffered;
+          this.aheadCount++;
+          for (let i = 0; i < L.length; ++i) {
+            if (this.step === 1) {
               if (!this.nextFrame()) { this.cur[0] = this.cur[1] = 0; short = true; }
-              this.frac -= 1;
+              L[i] = this.cur[0];
+              R[i] = this.cur[1];
+            } else {
+              this.frac += this.step;
+              while (this.frac >= 1) {
+                if (!this.nextFrame()) { this.cur[0] = this.cur[1] = 0; short = true; }
+                this.frac -= 1;
+              }
+              L[i] = this.prev[0] + (this.cur[0] - this.prev[0]) * this.frac;
+              R[i] = this.prev[1] + (this.cur[1] - this.prev[1]) * this.frac;
             }
-            L[i] = this.prev[0] + (this.cur[0] - this.prev[0]) * this.frac;
-            R[i] = this.prev[1] + (this.cur[1] - this.prev[1]) * this.frac;
           }
-          const a = Math.max(Math.abs(L[i]), Math.abs(R[i]));
-          if (a > this.peak) this.peak = a;
         }
         if (short) {
           // The page's thread was late: keep more sound ahead from now on.
           this.underruns++;
-          if (this.blocks > 0) this.target = Math.min(this.target + 1024, 12288);
+          this.target = Math.min(this.target + this.q.grow, this.q.most);
+          this.most = Math.max(this.most, this.target);
+          this.primed = false;
+          this.calmBlocks = 0;
+        } else if (this.primed && ++this.calmBlocks >= this.calmLimit) {
+          // It kept up for a while: try with a little less.
+          this.target = Math.max(this.q.least, this.target - this.q.shrink);
+          this.calmBlocks = 0;
+        }
+        this.ask();
+      }
+
+      process(inputs, outputs) {
+        const out = outputs[0];
+        const L = out[0], R = out[1] || out[0];
+        if (this.mixer) this.mixed(L, R);
+        else this.pulled(L, R);
+        for (let i = 0; i < L.length; ++i) {
+          const a = Math.max(Math.abs(L[i]), Math.abs(R[i]));
+          if (a > this.peak) this.peak = a;
         }
         this.blocks++;
-        if (this.buffered + this.pending < this.target) {
-          this.pending += this.chunk;
-          this.port.postMessage({ need: this.chunk });
-        }
         if (++this.sinceReport >= 94) { // about every quarter of a second
-          this.port.postMessage({ peak: this.peak, blocks: this.blocks, underruns: this.underruns });
+          const m = !!this.mixer;
+          this.port.postMessage({
+            peak: this.peak, blocks: this.blocks, underruns: this.underruns,
+            target: m ? 128 : this.target, most: m ? 128 : this.most,
+            ahead: m ? 0 : (this.aheadCount ? this.aheadSum / this.aheadCount : this.buffered),
+            voices: m ? this.mixer.vw_voices() : 0, heard: this.heard.slice(),
+          });
+          this.aheadSum = this.aheadCount = 0;
           this.sinceReport = 0;
         }
         return true;
@@ -287,7 +436,53 @@
     return Module.HEAPF32.slice(ptr, ptr + frames * 2);
   }
 
-  async function startAudio() {
+  // The app's voices for the worklet's mixer (called from src/WorkletAudio.cpp).
+  const port = () => (audio.mode === 'mixer' && audio.node ? audio.node.port : null);
+  function audioReset() {
+    const p = port();
+    if (p) p.postMessage({ reset: true });
+  }
+  function audioSound(id, samples, rate) {
+    const p = port();
+    if (!p) return;
+    const copy = samples.slice();
+    p.postMessage({ sound: id, samples: copy, rate }, [copy.buffer]);
+  }
+  function audioForget(id) {
+    const p = port();
+    if (p) p.postMessage({ forget: id });
+  }
+  function audioBatch(cmds, at, played) {
+    const p = port();
+    if (!p) return;
+    // A touch's sound starts in the frame that takes the touch, or not at all.
+    let touch = null;
+    if (audio.touch && performance.now() - audio.touch.at > 100) audio.touch = null;
+    if (played && audio.touch) {
+      touch = audio.touch.hearing;
+      audio.touch = null;
+    }
+    const copy = cmds.slice();
+    p.postMessage({ cmds: copy, at, touch }, [copy.buffer]);
+  }
+  // When the page got a touch, on the audio clock of what was being heard
+  // then: the worklet reports how long after the touch its sound was heard.
+  function noteTouch() {
+    const ctx = audio.ctx;
+    if (!ctx || ctx.state !== 'running') return;
+    const now = performance.now();
+    let hearing = ctx.currentTime - (ctx.baseLatency || 0) - (ctx.outputLatency || 0);
+    if (ctx.getOutputTimestamp) {
+      const ts = ctx.getOutputTimestamp();
+      if (ts.contextTime > 0 && ts.performanceTime > 0) hearing = ts.contextTime + (now - ts.performanceTime) / 1000;
+    }
+    audio.touch = { hearing, at: now };
+  }
+  for (const type of ['touchstart', 'mousedown']) {
+    window.addEventListener(type, noteTouch, { capture: true, passive: true });
+  }
+
+  async function startAudio(mixerBytes) {
     const AC = window.AudioContext || window.webkitAudioContext;
     if (!AC || params.get('audio') === '0') return;
     try {
@@ -303,22 +498,37 @@
         const url = URL.createObjectURL(new Blob([src], { type: 'application/javascript' }));
         await ctxRef.audioWorklet.addModule(url);
         URL.revokeObjectURL(url);
+        const useMixer = !!mixerBytes && params.get('mixer') !== 'page';
         const node = new AudioWorkletNode(ctxRef, 'vantor-output', {
           numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2],
-          processorOptions: { sourceRate: audio.rate },
+          processorOptions: { sourceRate: audio.rate, queue: QUEUE, mixer: useMixer ? mixerBytes : null },
         });
+        const ms = (frames) => frames / audio.rate * 1000;
         node.port.onmessage = (e) => {
-          if (e.data.need) {
-            const pcm = mixed(e.data.need);
+          const d = e.data;
+          if (d.need) {
+            const pcm = mixed(d.need);
             node.port.postMessage({ pcm }, [pcm.buffer]);
-          } else if (e.data.peak !== undefined) {
-            audio.report = { peak: Math.max(audio.report.peak, e.data.peak), blocks: e.data.blocks,
-              underruns: e.data.underruns };
+          } else if (d.fallback) {
+            // The worklet cannot run the mixer: it asks for mixed sound instead.
+            console.warn('vantor: the sound is mixed on the page', d.fallback);
+            audio.mode = 'queue';
+            Module._vantor_worklet_mixer(0);
+          } else if (d.peak !== undefined) {
+            audio.report = {
+              peak: Math.max(audio.report.peak, d.peak), blocks: d.blocks, underruns: d.underruns,
+              queueFrames: d.target, queueMs: ms(d.target), aheadMs: ms(d.ahead), mostQueueMs: ms(d.most),
+              // Heard, less the browser's own output latency: when the sound left the worklet.
+              voices: d.voices, touchToHeardMs: d.heard,
+              touchToSoundMs: d.heard.map((h) => Math.max(0, h - (audio.ctx.outputLatency || 0) * 1000)),
+            };
           }
         };
         node.connect(ctxRef.destination);
         audio.node = node;
         audio.kind = 'worklet';
+        audio.mode = useMixer ? 'mixer' : 'queue';
+        if (useMixer) Module._vantor_worklet_mixer(1);
         return;
       } catch (e) {
         console.warn('vantor: no AudioWorklet, using the older audio path', e);
@@ -344,15 +554,17 @@
     sp.connect(ctxRef.destination);
     audio.node = sp;
     audio.kind = 'script-processor';
+    audio.mode = 'page';
   }
 
   // Until the first touch lets the page play sound, the mixer still keeps
-  // time (sounds run on, unheard), so what plays afterwards is in step.
+  // time (sounds run on, unheard), so what plays afterwards is in step. (The
+  // worklet's mixer does this itself.)
   let lastDrain = null;
   function drainSilentAudio() {
     const now = performance.now();
     const running = audio.ctx && audio.ctx.state === 'running';
-    if (running || !Module._vantor_mix) { lastDrain = null; return; }
+    if (running || audio.mode === 'mixer' || !Module._vantor_mix) { lastDrain = null; return; }
     if (lastDrain !== null) {
       const frames = Math.min(16384, Math.round((now - lastDrain) / 1000 * audio.rate));
       if (frames > 0) Module._vantor_mix(frames);
@@ -494,6 +706,9 @@
 
   const wasmBytes = fetchBytes(build.wasm, 'wasm');
   const packBytes = fetchBytes(build.pack, 'pack');
+  // The mixer for the audio thread: small, and sound works without it.
+  const mixerBytes = fetch(build.mixer || 'vantor-mixer.wasm')
+    .then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
   const fontReady = document.fonts ? Promise.all([document.fonts.load(`32px ${FONT}`),
     document.fonts.load(`bold 32px ${FONT}`)]).catch(() => {}) : Promise.resolve();
   let runtimeReady;
@@ -518,7 +733,7 @@
   Promise.all([runtime, packBytes, wasmBytes, fontReady]).then(async ([, pack, wasm]) => {
     unpack(Module.FS, pack);
     started = true;
-    await startAudio().catch((e) => console.warn('vantor: no sound', e));
+    await startAudio(await mixerBytes).catch((e) => console.warn('vantor: no sound', e));
     if (!Module.ccall('vantor_start', 'number', ['string'], [appArgs()])) return;
     keepForOffline(build.wasm, wasm, 'application/wasm');
     keepForOffline(build.pack, pack, 'application/octet-stream');
@@ -528,7 +743,7 @@
   }).catch((e) => appFailed(String((e && e.message) || e)));
 
   window.VantorHost = {
-    present, uploadPicture, dropPicture, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
+    present, uploadPicture, dropPicture, audioReset, audioSound, audioForget, audioBatch, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
     events(text) {
       for (const line of text.split('\n')) if (line) events.push(line);
       if (events.length > 4000) events.splice(0, events.length - 4000);

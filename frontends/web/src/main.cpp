@@ -9,6 +9,7 @@
 // back navigation is the back request.
 
 #include "frontends/web/src/Canvas.hpp"
+#include "frontends/web/src/WorkletAudio.hpp"
 
 #include "engine/audio/Mixer.hpp"
 #include "engine/runner/Runner.hpp"
@@ -98,8 +99,13 @@ class WebApp {
         // Standard error is the browser's console.
         hooks.errors = [](std::string_view message) { std::cerr << "vantor: " << message << '\n'; };
         m_app = std::make_unique<HeadlessApp>(*opts, m_out, std::move(hooks), &m_vibrator);
+        // The worklet mixes the app's voices itself when it can; the app's
+        // own mixer then only keeps time (see frame()).
+        if (m_workletMixing) m_worklet.attach(m_app->tree().mixer());
+        m_audioCarry = 0;
         if (auto r = m_app->boot(); !r) {
             vantor_js_failed(r.error().c_str());
+            m_worklet.detach();
             m_app.reset();
             return false;
         }
@@ -132,6 +138,10 @@ class WebApp {
         SceneTree& tree = m_app->tree();
         tree.frame(dt);
         flushEvents();
+        if (m_worklet.attached()) {
+            keepSoundTime(dt);
+            m_worklet.flush(m_audioFrames);
+        }
         const double updated = emscripten_get_now();
         int w = 0, h = 0;
         emscripten_get_canvas_element_size(kCanvas, &w, &h);
@@ -152,6 +162,7 @@ class WebApp {
     }
 
     void shutdown() {
+        m_worklet.detach();
         if (m_looping) {
             emscripten_cancel_main_loop();
             m_looping = false;
@@ -219,6 +230,29 @@ class WebApp {
         if (m_app && m_app->tree().mixer())
             m_app->tree().mixer()->mix(m_mixBuf.data(), std::size_t(frames));
         return m_mixBuf.data();
+    }
+    /// Whether the page's worklet mixes the app's voices (from the next
+    /// boot, and now).
+    void setWorkletMixing(bool on) {
+        m_workletMixing = on;
+        if (!m_app) return;
+        if (on)
+            m_worklet.attach(m_app->tree().mixer());
+        else
+            m_worklet.detach();
+    }
+    /// The app's own mixer runs through the frame's time and drops what it
+    /// mixes: its voices end when they should while the worklet plays them.
+    void keepSoundTime(double dt) {
+        Mixer* mixer = m_app ? m_app->tree().mixer() : nullptr;
+        if (!mixer) return;
+        const double want = dt * mixer->sampleRate() + m_audioCarry;
+        const auto frames = static_cast<std::size_t>(std::floor(want));
+        m_audioCarry = want - double(frames);
+        if (frames == 0) return;
+        m_timeBuf.resize(frames * 2);
+        mixer->mix(m_timeBuf.data(), frames);
+        m_audioFrames += frames;
     }
     int sampleRate() const {
         return m_app && m_app->tree().mixer() ? m_app->tree().mixer()->sampleRate() : 48000;
@@ -305,6 +339,11 @@ class WebApp {
     Letterbox m_box = Letterbox::fit(1920, 1080);
     std::map<long, int> m_fingers;
     std::vector<float> m_mixBuf;
+    std::vector<float> m_timeBuf;
+    WorkletAudio m_worklet;
+    bool m_workletMixing = false;
+    double m_audioCarry = 0;
+    std::uint64_t m_audioFrames = 0;
     std::optional<std::string> m_stored;
     std::string m_reply;
     double m_last = -1;
@@ -393,6 +432,10 @@ EMSCRIPTEN_KEEPALIVE void vantor_back() {
 }
 EMSCRIPTEN_KEEPALIVE float* vantor_mix(int frames) {
     return theApp().mix(frames);
+}
+/// The page's worklet mixes the app's voices (1) or pulls them mixed (0).
+EMSCRIPTEN_KEEPALIVE void vantor_worklet_mixer(int on) {
+    theApp().setWorkletMixing(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE int vantor_sample_rate() {
     return theApp().sampleRate();
