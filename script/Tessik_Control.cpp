@@ -10,6 +10,8 @@
 #include "engine/scene/SceneTree.hpp"
 #include "script/Register.hpp"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -173,6 +175,28 @@ void Tessik_Control::_on_AnimationPlayer_animation_finished(std::string anim_nam
     }
 }
 
+std::string Tessik_Control::brokenInvariant() const {
+    const double station = camera_list[static_cast<std::size_t>(std::clamp(camera_pos, 0, 2))];
+    if (const ::vantor::Node* body = find("Control/Body");
+        body && body->position().x != kBodyButtonX + (station - kHome.x))
+        return "the body button is not at station " + std::to_string(camera_pos);
+    if (const ::vantor::Node* fx = find("FX"); fx && fx->position().x != station - kHome.x)
+        return "FX is not at station " + std::to_string(camera_pos);
+    const auto shown = [&](const char* path) {
+        const ::vantor::Node* n = find(path);
+        return n && n->visible();
+    };
+    if (shown("Control/Sabuk") && henshin_form != form::NORMAL)
+        return "the belt button is shown outside the normal form";
+    if (henshin_form == form::NORMAL && !shown("Weapon/Weapon_Kiri/Hand_Kuning"))
+        return "the normal form without its yellow hands";
+    if (henshin_form == form::EXCEED && !shown("Weapon/Weapon_Kiri/Hand_Merah"))
+        return "the exceed form without its red hands";
+    if (first_click && henshin_form == form::UNFORM)
+        return "a press remembered while untransformed";
+    return {};
+}
+
 void Tessik_Control::henshin(form to) {
     const bool normal = to == form::NORMAL;
     show("Control/Sabuk", normal);
@@ -193,6 +217,7 @@ VANTOR_REGISTER_SCRIPT(Tessik_Control) {
         .field(VANTOR_BIND(hisatsu_ready))
         .field(VANTOR_BIND(hold_hisatsu))
         .field(VANTOR_BIND(camera_pos))
+        .range(0, 2)
         .field(
             "first_click", ::vantor::ValueType::Any,
             [](const Self& s) {

@@ -48,6 +48,7 @@ class Tessik_Control : public Hero_Frame {
 
     void ready() override;
     void process(double delta) override;
+    std::string brokenInvariant() const override;
 
     void _on_Body_button_down();
     void _on_Body_button_up();

@@ -409,7 +409,7 @@ hisatsu_attack = anim("Hisatsu_Attack", 2.4, [
     fade("Back/Aura", [[0, 0.8], [1.0, 1.0], [1.4, 0.3], [2.1, 0.0]]),
     fade("Suit/Kuku_Kiri", [[0, 1.0], [2.0, 1.0], [2.3, 0.0]]),
     fade("Suit/Kuku_Kanan", [[0, 1.0], [2.0, 1.0], [2.3, 0.0]]),
-    fade("FX/Slash", [[0, 0.0], [1.02, 0.0], [1.08, 1.0], [1.7, 1.0], [2.1, 0.0]]),
+    fade("FX/Slash", [[0, 0.0], [1.075, 0.0], [1.08, 1.0], [1.7, 1.0], [2.1, 0.0]]),
     *[P("FX/Slash/Line_%d" % i, "scale", [[1.02, [0.2, 0.16]], [1.14, [5.5, 0.22]], [1.7, [6.0, 0.12]]])
       for i in range(3)],
     fade("FX/Crack", [[0, 0.0], [1.07, 0.0], [1.1, 1.0], [1.9, 1.0], [2.3, 0.0]]),
@@ -439,7 +439,7 @@ hisatsu_attack_exceed = anim("Hisatsu_Attack_Exceed", 3.0, [
     P("Back", "position", [[0, [FIG[0], FIG[1] + 20]], [0.6, [FIG[0], FIG[1] - 40]], [1.35, [FIG[0], FIG[1] - 30]],
                            [2.6, FIG]]),
     fade("Back/Aura_Red", [[0, 0.9], [1.35, 1.0], [2.2, 0.4], [3.0, 0.0]]),
-    fade("FX/Slash_Red", [[0, 0.0], [1.3, 0.0], [1.35, 1.0], [2.2, 1.0], [2.6, 0.0]]),
+    fade("FX/Slash_Red", [[0, 0.0], [1.345, 0.0], [1.35, 1.0], [2.2, 1.0], [2.6, 0.0]]),
     *[P("FX/Slash_Red/Line_%d" % i, "scale", [[1.3, [0.2, 0.2]], [1.45, [6.5, 0.26]], [2.2, [7.0, 0.14]]])
       for i in range(4)],
     fade("FX/Crack_Red", [[0, 0.0], [1.34, 0.0], [1.37, 1.0], [2.3, 1.0], [2.7, 0.0]]),
@@ -518,15 +518,15 @@ tarik_kuku = anim("Tarik_Kuku", 0.6, [
 
 WHIPS = ["Weapon/Weapon_Kanan/Pecut", "Suit/Pecut"]
 summon_pecut = anim("Summon_Pecut", 0.8, [
-    C(".", [sound(0.05, "AudioLib/Tessik_Summon_Pecut.mp3"), (0.3, "vibrate", [1.0])]),
-    P(WHIPS[0], "scale", [[0, [0.1, 0.1]], [0.3, [1.15, 1.15]], [0.5, [1.0, 1.0]]]),
-    P(WHIPS[0], "rotation", [[0, -40.0], [0.3, 25.0], [0.55, -8.0], [0.8, 0.0]]),
-    P(WHIPS[1], "scale", [[0, [0.1, 0.1]], [0.4, [1.0, 1.0]]]),
-    P(WHIPS[1], "rotation", [[0, 20.0], [0.3, 95.0], [0.6, 70.0]]),
-    fade("FX/Lash", [[0, 0.0], [0.25, 0.0], [0.3, 1.0], [0.55, 0.0]]),
-    P("FX/Lash", "rotation", [[0.25, -30.0], [0.55, 15.0]]),
-    P("FX/Lash", "scale", [[0.25, [0.3, 1.0]], [0.4, [1.0, 1.0]]]),
-], "the whip uncoils from the right hand with a crack across the view")
+    C(".", [sound(0, "AudioLib/Tessik_Summon_Pecut.mp3"), (0, "vibrate", [1.0])]),
+    P(WHIPS[0], "scale", [[0, [0.6, 0.6]], [0.12, [1.15, 1.15]], [0.35, [1.0, 1.0]]]),
+    P(WHIPS[0], "rotation", [[0, -10.0], [0.12, 25.0], [0.4, -8.0], [0.7, 0.0]]),
+    P(WHIPS[1], "scale", [[0, [0.6, 0.6]], [0.15, [1.0, 1.0]]]),
+    P(WHIPS[1], "rotation", [[0, 40.0], [0.12, 95.0], [0.5, 70.0]]),
+    fade("FX/Lash", [[0, 1.0], [0.3, 0.0]]),
+    P("FX/Lash", "rotation", [[0, -30.0], [0.3, 15.0]]),
+    P("FX/Lash", "scale", [[0, [0.4, 1.0]], [0.1, [1.0, 1.0]]]),
+], "the whip cracks out of the right hand the moment the button is let go, a streak across the view")
 
 tarik_pecut = anim("Tarik_Pecut", 0.6, [
     C(".", [sound(0, "AudioLib/Tessik_Tarik_Pecut.mp3")]),
