@@ -106,6 +106,20 @@ void Kordan_Control::process(double delta) {
     }
 }
 
+std::string Kordan_Control::brokenInvariant() const {
+    if (udah_henshin && unhenshin) return "transformed and unforming at once";
+    if (Zavek_Robot_Unform && !Zavek_Robot) return "a robot unform without robot mode";
+    if (!udah_henshin && !unhenshin) {
+        // Every unform ends with the camera going home.
+        if (camera_position != kHomeStation) return "untransformed away from home";
+        if (const Timer* t = battery_timer(); t && !t->isStopped())
+            return "the battery runs while the suit is off";
+        if (current_vantor != "Zavek" && (weapon[0] != -1 || weapon[1] != -1))
+            return "a weapon chosen while the suit is off";
+    }
+    return {};
+}
+
 // ----- the battery --------------------------------------------------------------------
 
 Timer* Kordan_Control::battery_timer() const {
@@ -474,6 +488,7 @@ void Kordan_Control::bind_core(Binder& b) {
         .field(VANTOR_BIND(Zavek_Robot))
         .field(VANTOR_BIND(Zavek_Robot_Unform))
         .field(VANTOR_BIND(camera_position))
+        .range(0, 6)
         .field(
             "weapon", ValueType::List,
             [](const Self& s) {
@@ -499,17 +514,20 @@ void Kordan_Control::bind_core(Binder& b) {
         .field(VANTOR_BIND(PV_47_ammo_click))
         .field(VANTOR_BIND(PV_47_ammo_equip))
         .field(VANTOR_BIND(PV_47_ammo))
+        .range(0, 72)
         .field(VANTOR_BIND(PV_47_izin))
         .field(VANTOR_BIND(LN_38_equip))
         .field(VANTOR_BIND(LN_38_summon))
         .field(VANTOR_BIND(LN_38_pump))
         .field(VANTOR_BIND(LN_38_ammo))
+        .range(0, 3)
         .field(VANTOR_BIND(LN_38_ready))
         .field(VANTOR_BIND(LN_38_izin))
         .field(VANTOR_BIND(DG_85_blade))
         .field(VANTOR_BIND(SB_29_blade))
         .field(VANTOR_BIND(HK_16_claw))
         .field(VANTOR_BIND(volgar_ammo))
+        .range(0, 4)
         .field(VANTOR_BIND(vortig_accel_stick))
         .field(VANTOR_BIND(RV_73_hold))
         .field(VANTOR_BIND(RV_73_state))
@@ -527,6 +545,7 @@ void Kordan_Control::bind_core(Binder& b) {
                     s.RV_73_number.push_back(static_cast<int>(d.asInt()));
             })
         .field(VANTOR_BIND(RV_73_ammo))
+        .range(0, 120)
         .field(VANTOR_BIND(RV_73_izin))
         .method(VANTOR_BIND(_on_Battery_button_down))
         .method(VANTOR_BIND(_on_Battery_button_up))

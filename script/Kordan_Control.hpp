@@ -143,6 +143,7 @@ class Kordan_Control : public Hero_Frame {
 
     void ready() override;
     void process(double delta) override;
+    std::string brokenInvariant() const override;
 
     void _on_Battery_button_down();
     void _on_Battery_button_up();

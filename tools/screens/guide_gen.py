@@ -8,7 +8,7 @@ from screenlib import C, P, main
 # ---- where the parts are on each page picture (1600 x 900 pixels) ----------
 BELT = {"buckle": (800, 480), "top": (800, 178), "left": (304, 494), "right": (1296, 494)}
 BATTERY = {"button": (800, 480), "meter": (700, 480), "left": (300, 492), "right": (1296, 492),
-           "slide": (1180, 483)}
+           "slide": (800, 800)}  # the slide strip runs under the belt
 BODY = {"head": (800, 112), "chest": (800, 312), "belt": (800, 455), "belt_top": (800, 412), "lhand": (612, 538),
         "rhand": (988, 538), "feet": (800, 812)}
 PISTOL = {"trigger": (712, 525), "mag": (457, 590), "muzzle": (1475, 350), "slide": (750, 350)}
@@ -95,7 +95,7 @@ GUIDES = [
             ("The meter drains: Kordan 360 s, Taviro 390 s, Lunmar 325 s.", "look", [BATTERY["meter"]]),
             ("Left belt button: the next left-hand weapon.", "tap", [BATTERY["left"]]),
             ("Right belt button: the next right-hand weapon.", "tap", [BATTERY["right"]]),
-            ("Drag from the slide button: right to the left hand, left to the right.", "sideways",
+            ("Drag along the strip under the belt: right to the left hand, left to the right.", "sideways",
              [BATTERY["slide"]]),
             ("Hold the battery button to take the suit off.", "hold", [BATTERY["button"]]),
         ]),
@@ -133,7 +133,7 @@ GUIDES = [
             ("Press the battery button: the suit goes on, PV-47 and Volgar ready.", "tap",
              [BATTERY["button"]]),
             ("The battery lasts 450 s.", "look", [BATTERY["meter"]]),
-            ("Drag from the slide button: right to the PV-47, left to the Volgar.", "sideways",
+            ("Drag along the strip under the belt: right to the PV-47, left to the Volgar.", "sideways",
              [BATTERY["slide"]]),
             ("Hold the battery button to take the suit off.", "hold", [BATTERY["button"]]),
         ]),

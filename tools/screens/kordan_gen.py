@@ -268,15 +268,31 @@ def climax(t, shock_to=7.0):
             shake(t, 18, 7)]
 
 
-def voice(path):
-    """The transformation voice Audio3 takes this cue and plays it from the start."""
-    return [P("Audio3", "stream", [[0, path]], "step"), C("Audio3", [(0, "play", [0])])]
+# The transformation and unform cues, each on its own player directly under the root (the
+# shell stops them when the user leaves). A cue stops the others as it starts, so an unform
+# that replaces another is heard alone.
+CUES = {
+    "Audio_Henshin": "AudioLib/Kordan_Henshin.mp3",
+    "Audio_Henshin_Robot": "AudioLib/Zavek_Henshin_Robot.mp3",
+    "Audio_Robot": "AudioLib/Zavek_Robot_Transform.mp3",
+    "Audio_Unform": "AudioLib/Kordan_Unform.mp3",
+    "Audio_Unform_Weapon": "AudioLib/Kordan_Unform_Weapon.mp3",
+    "Audio_Unform_Force": "AudioLib/Kordan_Unform_Force.mp3",
+    "Audio_Unform_Carekan": "AudioLib/Kordan_Unform_Carekan.mp3",
+    "Audio_Unform_Robot": "AudioLib/Zavek_Unform_Robot.mp3",
+}
+
+
+def voice(player):
+    """Plays the cue on `player` from the animation's start and silences the other cues."""
+    assert player in CUES, player
+    return [C(p, [(0, "stop", [])]) for p in CUES if p != player] + [C(player, [(0, "play", [0])])]
 
 
 def power_up(t):
     """The armour is there at the flash's peak, with a surge of light over it."""
-    return [P("Body/Armor", "opacity", [[0, 0.0], [t - 0.02, 0.0], [t, 1.0]]),
-            P("Body/Shade", "opacity", [[0, SHADE], [t - 0.02, SHADE], [t, 0.0]]),
+    return [P("Body/Armor", "opacity", [[0, 0.0], [t, 1.0]], "step"),
+            P("Body/Shade", "opacity", [[0, SHADE], [t, 0.0]], "step"),
             P("Body/Lines", "opacity", [[0, 0.0], [t, 0.9], [t + 0.8, 0.0]]),
             P("Body/Lines", "scale", [[t, [2.2, 3.2]], [t + 0.8, [3.0, 4.0]]])]
 
@@ -295,7 +311,7 @@ def visor_on(t):
 
 def henshin_anims():
     henshin = anim("Henshin", 3.0, [
-        *voice("AudioLib/Kordan_Henshin.mp3"),
+        *voice("Audio_Henshin"),
         P("Hints/Battery", "opacity", [[0, 1.0], [0.3, 0.0]]),
         belt_race(0.0, 1.4),
         *charge_cells(0.2, 1.1),
@@ -310,7 +326,7 @@ def henshin_anims():
     ], "the battery charges cell by cell, rings close on the buckle, rays turn, and at 1.5 s a flash "
        "in the suit's colour powers the armour up; the visor lights last")
     robot = anim("Henshin_Robot", 3.2, [
-        *voice("AudioLib/Zavek_Henshin_Robot.mp3"),
+        *voice("Audio_Henshin_Robot"),
         P("Hints/Battery", "opacity", [[0, 0.0]]),
         belt_race(0.0, 1.6, 0.06),
         *charge_cells(0.2, 1.2),
@@ -329,7 +345,7 @@ def henshin_anims():
 def unform_anims():
     warn = P("Belt/Battery/Lamp", "opacity", blink(0.0, 1.0, 0.1, hi=1.0, lo=0.0, end=0.0))
     time_out = anim("Unhenshin", 2.6, [
-        *voice("AudioLib/Kordan_Unform.mp3"),
+        *voice("Audio_Unform"),
         warn,
         *power_down(0.6, 1.6),
         P("FX/Sparks", "emitting", [[0, False], [1.0, True], [1.1, False]], "step"),
@@ -340,21 +356,21 @@ def unform_anims():
               P("FX/Ring_1", "scale", [[0, [0.3, 0.3]], [0.5, [5.0, 5.0]]]),
               P("FX/Ring_1", "opacity", [[0, 0.0], [0.05, 0.9], [0.5, 0.0]])]
     weapon = anim("Unhenshin_Weapon", 2.8, [
-        *voice("AudioLib/Kordan_Unform_Weapon.mp3"), *recall,
+        *voice("Audio_Unform_Weapon"), *recall,
         P("Belt/Battery/Lamp", "opacity", blink(0.4, 1.3, 0.1, hi=1.0, lo=0.0, end=0.0)),
         *power_down(0.9, 1.9),
         P("FX/Sparks", "emitting", [[0, False], [1.3, True], [1.4, False]], "step"),
         *extra("Unhenshin_Weapon"),
     ], "the weapon is called back to the belt with a ring of light, then the armour powers down")
     weapon_zavek = anim("Unhenshin_Weapon_Zavek", 2.8, [
-        *voice("AudioLib/Kordan_Unform_Weapon.mp3"), *recall,
+        *voice("Audio_Unform_Weapon"), *recall,
         P("Belt/Battery/Lamp", "opacity", blink(0.4, 1.3, 0.08, hi=1.0, lo=0.0, end=0.0)),
         *power_down(0.9, 1.9),
         P("Body/Robot", "opacity", [[0, 0.0]]),
         *extra("Unhenshin_Weapon_Zavek"),
     ], "the Zavek suit's weapons stay on; its lines fade out from the belt")
     force = anim("Unhenshin_Force", 2.2, [
-        *voice("AudioLib/Kordan_Unform_Force.mp3"),
+        *voice("Audio_Unform_Force"),
         P("FX/Sparks", "emitting", [[0, False], [0.05, True], [0.2, False], [0.5, True], [0.6, False]], "step"),
         P("Belt/Battery/Lamp", "opacity", blink(0.0, 0.6, 0.05, hi=1.0, lo=0.0, end=0.0)),
         P("FX/Flash/Light", "opacity", [[0, 0.0], [0.45, 0.0], [0.5, 0.8], [0.9, 0.0]]),
@@ -367,7 +383,7 @@ def unform_anims():
 
     def carekan(name, rays_turn, comment):
         return anim(name, 2.6, [
-            *voice("AudioLib/Kordan_Unform_Carekan.mp3"),
+            *voice("Audio_Unform_Carekan"),
             C(".", [(0.3, "add_smoke", [])]),
             P("Belt/Battery/Lamp", "opacity", [[0, 1.0], [1.0, 1.0], [1.6, 0.0]]),
             P("FX/Rays", "opacity", [[0, 0.0], [0.4, 0.7], [1.6, 0.0]]),
@@ -384,7 +400,7 @@ def unform_anims():
                         "the same calm release for the Taviro and Lunmar suits, the rays turning the "
                         "other way")
     robot = anim("Unhenshin_Weapon_Zavek_ngarobot", 3.0, [
-        *voice("AudioLib/Zavek_Unform_Robot.mp3"),
+        *voice("Audio_Unform_Robot"),
         P("Body/Robot", "opacity", [[0, 1.0]] + blink(0.3, 1.3, 0.08, hi=1.0, lo=0.2, end=0.0)[1:]),
         P("Body/Robot", "scale", [[0.3, [1.0, 1.0]], [1.3, [0.9, 0.9]]]),
         P("FX/Sparks", "emitting", [[0, False], [1.2, True], [1.3, False]], "step"),
@@ -419,7 +435,7 @@ def reset_anim():
 
 def robot_anim():
     return anim("Zavek_Robot_1", 3.0, [
-        *voice("AudioLib/Zavek_Robot_Transform.mp3"),
+        *voice("Audio_Robot"),
         C("Audio2", [(2.0, "play", [0])]),
         P("Belt/Battery/Lamp", "opacity", blink(0.0, 1.4, 0.06, hi=1.0, lo=0.0, end=0.6)),
         P("Body/Robot", "opacity", [[0, 0.0], [0.8, 0.0]] + blink(0.8, 1.6, 0.07, hi=1.0, lo=0.2, end=1.0)[1:]),
@@ -499,7 +515,7 @@ def screen():
             {"name": "Audio1", "kind": "SoundPlayer", "comment": "activation sounds and some weapon sounds"},
             {"name": "Audio2", "kind": "SoundPlayer", "comment": "the loop voice: gatling fire, its opening, "
                                                                  "the robot loop"},
-            {"name": "Audio3", "kind": "SoundPlayer", "comment": "the transformation and unform cues"},
+            *[{"name": n, "kind": "SoundPlayer", "stream": path} for n, path in CUES.items()],
             {"name": "Temp_Audio_Box"},
             debug_output(),
         ]},
