@@ -95,7 +95,7 @@ void Mixer::rampTo(Voice& v, float target, std::size_t frames) {
 }
 
 Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double fromSeconds,
-                           double volumeDb, Bus bus, double rate) {
+                           double volumeDb, Bus bus, double rate, bool loop) {
     if (!sound) return 0;
     const std::size_t total = sound->frames();
     const int soundRate = sound->sampleRate > 0 ? sound->sampleRate : m_rate;
@@ -114,6 +114,7 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double from
     v.step = double(soundRate) / double(m_rate) * speed;
     v.bus = bus;
     v.gain = v.target = dbToGain(volumeDb);
+    v.loop = loop;
 
     std::vector<std::shared_ptr<const SoundBuffer>> retired;
     VoiceId id = 0;
@@ -171,9 +172,24 @@ std::size_t Mixer::activeVoices() const {
 }
 
 bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
-    const float* src = v.sound->samples.data();
     const std::size_t total = v.sound->frames();
     if (v.stopping && v.rampLeft == 0) return false;
+    if (total == 0) return false;
+    std::size_t done = 0;
+    for (;;) {
+        done += mixPass(v, out + 2 * done, frames - done);
+        if (v.stopping && v.rampLeft == 0) return false;
+        if (v.pos < total) return true;
+        if (!v.loop) return false;
+        // The loop's first frame follows its last one in the same block.
+        v.pos %= total;
+        if (done >= frames) return true;
+    }
+}
+
+std::size_t Mixer::mixPass(Voice& v, float* out, std::size_t frames) {
+    const float* src = v.sound->samples.data();
+    const std::size_t total = v.sound->frames();
 
     std::size_t i = 0;
     if (v.step == 1.0) {
@@ -192,7 +208,9 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
                 o[k] += p[k] * g;
         }
         v.pos += n;
-    } else {
+        return n;
+    }
+    {
         for (; i < frames && v.pos < total; ++i) {
             if (v.rampLeft > 0)
                 v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.gainStep;
@@ -210,8 +228,7 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
             v.frac -= whole;
         }
     }
-    if (v.stopping && v.rampLeft == 0) return false;
-    return v.pos < total;
+    return i;
 }
 
 void Mixer::limit(float* out, std::size_t frames) {

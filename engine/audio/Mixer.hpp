@@ -55,9 +55,10 @@ class Mixer {
     /// A null sound or an offset past the end returns 0 and plays nothing; a negative offset
     /// starts at the beginning. A sound at another rate than the mixer's is played at its own
     /// speed (linear interpolation).
-    /// `rate` plays it faster (and higher) or slower; 1 is its own speed.
+    /// `rate` plays it faster (and higher) or slower; 1 is its own speed. A looping voice goes
+    /// on from its first frame when it reaches the end, without a gap, until it is stopped.
     VoiceId play(std::shared_ptr<const SoundBuffer> sound, double fromSeconds, double volumeDb,
-                 Bus bus = Bus::Effects, double rate = 1.0);
+                 Bus bus = Bus::Effects, double rate = 1.0, bool loop = false);
     /// No-op for unknown/ended voices.
     void stop(VoiceId id);
     /// Changes the volume; applied over a ~10 ms ramp in the mixed output.
@@ -98,6 +99,7 @@ class Mixer {
         float gainStep = 0.0f;
         std::size_t rampLeft = 0; // frames until gain reaches target
         bool stopping = false;    // fading out after stop(); already ended for callers
+        bool loop = false;        // starts again from frame 0 at the end
     };
 
     Voice* find(VoiceId id);
@@ -105,6 +107,8 @@ class Mixer {
     void rampTo(Voice& v, float target, std::size_t frames);
     // Mixes one voice into out; returns false when the voice is done.
     static bool mixVoice(Voice& v, float* out, std::size_t frames);
+    // Mixes until the output or the sound runs out; returns the output frames used.
+    static std::size_t mixPass(Voice& v, float* out, std::size_t frames);
     void limit(float* out, std::size_t frames);
     void mixBlock(float* out, std::size_t frames);
     // Takes buffers of ended voices out of the lock, so that the audio thread never frees them.

@@ -5,6 +5,10 @@
 #include "engine/audio/SoundBuffer.hpp"
 #include "engine/scene/SceneTree.hpp"
 
+#include <cmath>
+
+#include <algorithm>
+
 namespace vantor {
 
 const KindInfo& SoundPlayer::kindInfo() {
@@ -24,6 +28,21 @@ const KindInfo& SoundPlayer::kindInfo() {
             prop<S>(
                 "music", ValueType::Bool, [](const S& s) { return s.m_music; },
                 [](S& s, const Value& v) { s.m_music = v.asBool(); }),
+            prop<S>(
+                "loop_streams", ValueType::List,
+                [](const S& s) {
+                    ValueList l;
+                    for (const auto& p : s.m_loopStreams)
+                        l.emplace_back(p);
+                    return Value(std::move(l));
+                },
+                [](S& s, const Value& v) {
+                    std::vector<std::string> paths;
+                    if (v.isList())
+                        for (const Value& p : v.asList())
+                            if (p.isText()) paths.push_back(p.asText());
+                    s.m_loopStreams = std::move(paths);
+                }),
             prop<S>(
                 "autoplay", ValueType::Bool, [](const S& s) { return s.m_autoplay; },
                 [](S& s, const Value& v) { s.m_autoplay = v.asBool(); }),
@@ -114,10 +133,14 @@ void SoundPlayer::play(double from) {
     if (!m_buffer) return; // cannot be loaded: silent, and never finishes
     m_duration = m_buffer->duration();
     m_position = from < 0 ? 0 : from;
+    m_looping =
+        std::find(m_loopStreams.begin(), m_loopStreams.end(), *m_stream) != m_loopStreams.end();
+    if (m_looping && m_duration > 0) m_position = std::fmod(m_position, m_duration);
     m_playing = true;
     if (mixer && m_position < m_duration)
-        m_voice = mixer->play(m_buffer, m_position, m_volumeDb,
-                              m_music ? Mixer::Bus::Music : Mixer::Bus::Effects, m_pitch);
+        m_voice =
+            mixer->play(m_buffer, m_position, m_volumeDb,
+                        m_music ? Mixer::Bus::Music : Mixer::Bus::Effects, m_pitch, m_looping);
 }
 
 void SoundPlayer::stop() {
@@ -146,6 +169,10 @@ void SoundPlayer::advance(double dt) {
     if (!m_playing) return;
     m_position += dt * m_pitch;
     if (m_position + 1e-9 < m_duration) return;
+    if (m_looping && m_duration > 0) {
+        m_position = std::fmod(m_position, m_duration);
+        return;
+    }
     m_playing = false;
     m_voice = 0; // the mixer's voice ends by itself with its last sample
     emit("finished");

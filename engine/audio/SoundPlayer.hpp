@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -21,6 +22,9 @@ struct SoundBuffer;
 /// beside it (`Shot.wav`, `Shot~2.wav`, `Shot~3.wav`, ...) plays one of them
 /// at each play, chosen at random and re-pitched by up to ±3 %, so a repeated
 /// shot or hit never sounds like one sample; its timing follows the pitch.
+/// The sounds named in `loop_streams` loop when this player plays them: they
+/// go on from their start without a gap and never finish, until stopped or
+/// replaced (a waiting hum, a charged loop), while its other sounds play once.
 class SoundPlayer : public Node {
     VANTOR_KIND()
   public:
@@ -37,6 +41,10 @@ class SoundPlayer : public Node {
     int variants() const { return m_variants; }
     /// Seconds into the sound, while playing.
     double playbackPosition() const { return m_position; }
+    /// Whether the sound now playing loops (it is one of `loop_streams`).
+    bool isLooping() const { return m_playing && m_looping; }
+    const std::vector<std::string>& loopStreams() const { return m_loopStreams; }
+    void setLoopStreams(std::vector<std::string> paths) { m_loopStreams = std::move(paths); }
 
     void onReady() override;
     void onExitTree() override;
@@ -47,6 +55,7 @@ class SoundPlayer : public Node {
     void silence();
 
     std::optional<std::string> m_stream;
+    std::vector<std::string> m_loopStreams;
     std::shared_ptr<const SoundBuffer> m_buffer;
     int m_variants = 0; // 0: not looked up yet
     double m_pitch = 1.0;
@@ -57,6 +66,7 @@ class SoundPlayer : public Node {
     double m_duration = 0.0;
     bool m_playing = false;
     bool m_autoplay = false;
+    bool m_looping = false;
 };
 
 } // namespace vantor

@@ -130,6 +130,24 @@ TEST(Mixer, TwoVoicesStartedTogetherBothPlayToTheirEnd) {
     EXPECT_FALSE(m.isActive(longId));
 }
 
+TEST(Mixer, LoopingVoiceRunsItsFirstFrameAfterItsLastUntilStopped) {
+    // A 1000-frame ramp looped from frame 400, mixed in blocks that do not divide it.
+    for (std::size_t block : {1u, 480u, 4096u}) {
+        SCOPED_TRACE(block);
+        Mixer m;
+        auto snd = ramp(1000);
+        const double from = 400.0 / kRate;
+        const auto id = m.play(snd, from, 0.0, true);
+        auto out = run(m, 3000, block);
+        for (std::size_t i : {0u, 599u, 600u, 1599u, 1600u, 2999u})
+            EXPECT_EQ(out[2 * i], snd->samples[2 * ((400 + i) % 1000)]) << "frame " << i;
+        EXPECT_TRUE(m.isActive(id));
+        m.stop(id);
+        run(m, 1000);
+        EXPECT_EQ(m.activeVoices(), 0u);
+    }
+}
+
 TEST(Mixer, StoppedVoiceEndsAtOnceAndFadesOutWithoutAClick) {
     Mixer m;
     const auto id = m.play(constant(0.5f, 0.5f, kRate), 0.0, 0.0);

@@ -239,6 +239,26 @@ TEST_F(SoundPlayerTest, ASoundWithVariantsPlaysOneOfThemAtRandomSlightlyRepitche
     EXPECT_GT(heard[60].size(), 1u) << "the long one at more than one pitch";
 }
 
+TEST_F(SoundPlayerTest, OnlyTheSoundsNamedAsLoopsLoop) {
+    ASSERT_EQ(snd().setProperty("loop_streams", ValueList{Value("AudioLib/Half.wav")}),
+              SetStatus::Ok);
+    snd().setStream("AudioLib/Half.wav");
+    snd().play(0.25);
+    EXPECT_TRUE(snd().isLooping());
+    stage->frames(120); // four passes of the half second
+    EXPECT_TRUE(snd().isPlaying());
+    EXPECT_NEAR(snd().playbackPosition(), 0.25, 1e-6);
+    EXPECT_EQ(mixer.activeVoices(), 1u);
+    EXPECT_TRUE(journal().empty()) << "a loop never finishes";
+
+    // The same player plays its other sounds once.
+    snd().setStream("AudioLib/One.wav");
+    snd().play();
+    EXPECT_FALSE(snd().isLooping());
+    stage->frames(60);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"180 finished"}));
+}
+
 TEST(SoundPlayerRunner, StartAndStopAreReportedWithTheStreamAndOffset) {
     SoundRoot root;
     std::filesystem::create_directories(root.dir / "Scene");
