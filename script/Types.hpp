@@ -22,5 +22,6 @@ VANTOR_ENUM(Kordan_type, Kordan, Taviro, Lunmar, Zavek)
 
 using Vec2 = ::vantor::Vec2;
 using Value = ::vantor::Value;
+using ValueList = ::vantor::ValueList;
 
 } // namespace app

@@ -23,6 +23,11 @@ void Camera_Follower::follow() {
     at.x += moved.x;
     if (axes == "xy") at.y += moved.y;
     node().setPosition(at);
+    if (only_at.empty()) return;
+    bool here = false;
+    for (const Value& x : only_at)
+        here = here || (x.isNumber() && x.asReal() == cam->position().x);
+    node().setVisible(here);
 }
 
 } // namespace app::kit
@@ -32,5 +37,6 @@ VANTOR_REGISTER_SCRIPT(Camera_Follower) {
     ::vantor::ScriptBinder<Self>(reg, "Camera_Follower")
         .field(VANTOR_BIND(axes))
         .field(VANTOR_BIND(home))
+        .field(VANTOR_BIND(only_at))
         .method(VANTOR_BIND(follow));
 }

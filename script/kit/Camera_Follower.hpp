@@ -19,10 +19,16 @@ namespace app::kit {
 /// (`axes` "x", the default) or on both axes ("xy"). Scripts run in tree
 /// order after the controller at the root, so a camera moved by a handler,
 /// a timer or an animation is followed in that same frame.
+///
+/// With `only_at` (a list of camera x stations) the element shows only
+/// while the camera stands at one of them and is hidden elsewhere: a weapon
+/// view's own stage or button that must not show, or take touches, in a
+/// neighbouring view.
 class Camera_Follower : public ::vantor::Script {
   public:
     std::string axes = "x";
     Vec2 home{960, 540};
+    ValueList only_at;
 
     void ready() override;
     void process(double delta) override;

@@ -64,10 +64,18 @@ TEST(KitCamera, EffectLayersFollowTheCameraToEveryStationInTheSameFrame) {
     ASSERT_EQ(h.run("frames 1"), 0);
     EXPECT_EQ(root->find("Along_X")->position(), (Vec2{100 - 3164, 200})) << "x only";
     EXPECT_EQ(root->find("Along_XY")->position(), (Vec2{-50 - 3164, 100}));
+    EXPECT_TRUE(root->find("Only_Left")->visible());
 
     // Back home: where they started.
     cam->setPosition(Vec2{960, 540});
     ASSERT_EQ(h.run("frames 1"), 0);
     EXPECT_EQ(root->find("Along_X")->position(), (Vec2{100, 200}));
     EXPECT_EQ(root->find("Along_XY")->position(), (Vec2{-50, 40}));
+    EXPECT_FALSE(root->find("Only_Left")->visible()) << "hidden away from its stations";
+
+    // Its other station: shown again, in the same place on the screen.
+    cam->setPosition(Vec2{-6029, 540});
+    ASSERT_EQ(h.run("frames 1"), 0);
+    EXPECT_TRUE(root->find("Only_Left")->visible());
+    EXPECT_EQ(root->find("Only_Left")->position(), (Vec2{-6029, 540}));
 }

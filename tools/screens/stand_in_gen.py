@@ -4,7 +4,6 @@ A hero's own generator replaces its entry here: take the hero out of STAND_INS."
 from screenlib import main
 
 STAND_INS = {  # hero: background colour
-    "Orvane": "3a0d0d",
 }
 
 
