@@ -137,7 +137,7 @@ TEST(Mixer, LoopingVoiceRunsItsFirstFrameAfterItsLastUntilStopped) {
         Mixer m;
         auto snd = ramp(1000);
         const double from = 400.0 / kRate;
-        const auto id = m.play(snd, from, 0.0, true);
+        const auto id = m.play(snd, from, 0.0, Mixer::Bus::Effects, 1.0, true);
         auto out = run(m, 3000, block);
         for (std::size_t i : {0u, 599u, 600u, 1599u, 1600u, 2999u})
             EXPECT_EQ(out[2 * i], snd->samples[2 * ((400 + i) % 1000)]) << "frame " << i;
