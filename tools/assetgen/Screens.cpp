@@ -23,9 +23,55 @@ void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_destroy(g);
 }
 
-// A round badge with the hero's helmet in it.
+// A bold glossy symbol for a menu button, `s` across: start, settings, guides.
+void paintSymbol(cairo_t* cr, const std::string& shape, double cx, double cy, double s, Rgb col) {
+    const Rgb line = {0.06, 0.06, 0.12};
+    const double lw = s * 0.045;
+    if (shape == "play") {
+        cairo_move_to(cr, cx - s * 0.2, cy - s * 0.3);
+        cairo_line_to(cr, cx + s * 0.32, cy);
+        cairo_line_to(cr, cx - s * 0.2, cy + s * 0.3);
+        cairo_close_path(cr);
+        toyFill(cr, col, line, lw);
+    } else if (shape == "gear") {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        const int teeth = 8;
+        cairo_new_sub_path(cr);
+        for (int i = 0; i < teeth * 4; ++i) {
+            const double a = (i - 0.5) * 2 * M_PI / (teeth * 4);
+            const double rr = (i / 2) % 2 ? s * 0.3 : s * 0.4;
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        circle(cr, cx, cy, s * 0.13);
+        toyFill(cr, col, line, lw);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    } else {
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, cx, cy - s * 0.22);
+            cairo_curve_to(cr, cx + side * s * 0.12, cy - s * 0.3, cx + side * s * 0.3,
+                           cy - s * 0.3, cx + side * s * 0.4, cy - s * 0.26);
+            cairo_line_to(cr, cx + side * s * 0.4, cy + s * 0.28);
+            cairo_curve_to(cr, cx + side * s * 0.3, cy + s * 0.24, cx + side * s * 0.12,
+                           cy + s * 0.24, cx, cy + s * 0.32);
+            cairo_close_path(cr);
+            toyFill(cr, col, line, lw);
+        }
+        for (int side : {-1, 1})
+            for (int i = 0; i < 3; ++i) {
+                const double y = cy - s * 0.12 + i * s * 0.12;
+                cairo_move_to(cr, cx + side * s * 0.08, y);
+                cairo_line_to(cr, cx + side * s * 0.3, y - s * 0.02);
+            }
+        setColor(cr, line, 0.5);
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
+    }
+}
+
+// A round badge with the hero's helmet in it, or a menu symbol.
 void badge(cairo_t* cr, double cx, double cy, double r, const Palette& pal,
-           const std::string& helmet) {
+           const std::string& helmet, const std::string& symbol = "") {
     glow(cr, cx, cy, r * 1.35, pal.glow, 0.6);
     star(cr, cx, cy, r, r * 0.86, 16);
     toyFill(cr, pal.trim, pal.dark, r * 0.035);
@@ -39,7 +85,10 @@ void badge(cairo_t* cr, double cx, double cy, double r, const Palette& pal,
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    paintEmblem(cr, {cx - r * 0.55, cy - r * 0.55, r * 1.1, r * 1.1}, pal, helmet);
+    if (symbol.empty())
+        paintEmblem(cr, {cx - r * 0.55, cy - r * 0.55, r * 1.1, r * 1.1}, pal, helmet);
+    else
+        paintSymbol(cr, symbol, cx, cy, r * 1.05, {0.97, 0.97, 1.0});
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double s, double alpha) {
@@ -81,7 +130,7 @@ void drawLogo(const Canvas& c) {
     const Recipe& r = c.recipe;
     if (c.opaque) backdrop(c, c.pal.main);
     const double s = std::min(c.w, c.h);
-    badge(c.cr, c.w / 2.0, c.h * 0.44, s * 0.36, c.pal, defaultHelmet(r));
+    badge(c.cr, c.w / 2.0, c.h * 0.44, s * 0.36, c.pal, defaultHelmet(r), r.text("icon"));
     const std::string text =
         r.has("caption") ? r.text("caption") : humanName(r.text("hero", r.stem()));
     if (!text.empty()) {
@@ -351,50 +400,7 @@ void drawIcon(const Canvas& c) {
         }
         cairo_restore(cr);
     } else if (shape == "play" || shape == "gear" || shape == "book") {
-        // A bold glossy symbol for a menu button: start, settings, guides.
-        const Rgb col = r.color("color", {0.97, 0.97, 1.0});
-        const Rgb line = {0.06, 0.06, 0.12};
-        const double lw = s * 0.045;
-        if (shape == "play") {
-            cairo_move_to(cr, cx - s * 0.2, cy - s * 0.3);
-            cairo_line_to(cr, cx + s * 0.32, cy);
-            cairo_line_to(cr, cx - s * 0.2, cy + s * 0.3);
-            cairo_close_path(cr);
-            toyFill(cr, col, line, lw);
-        } else if (shape == "gear") {
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            const int teeth = 8;
-            cairo_new_sub_path(cr);
-            for (int i = 0; i < teeth * 4; ++i) {
-                const double a = (i - 0.5) * 2 * M_PI / (teeth * 4);
-                const double rr = (i / 2) % 2 ? s * 0.3 : s * 0.4;
-                cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-            }
-            cairo_close_path(cr);
-            circle(cr, cx, cy, s * 0.13);
-            toyFill(cr, col, line, lw);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        } else {
-            for (int side : {-1, 1}) {
-                cairo_move_to(cr, cx, cy - s * 0.22);
-                cairo_curve_to(cr, cx + side * s * 0.12, cy - s * 0.3, cx + side * s * 0.3,
-                               cy - s * 0.3, cx + side * s * 0.4, cy - s * 0.26);
-                cairo_line_to(cr, cx + side * s * 0.4, cy + s * 0.28);
-                cairo_curve_to(cr, cx + side * s * 0.3, cy + s * 0.24, cx + side * s * 0.12,
-                               cy + s * 0.24, cx, cy + s * 0.32);
-                cairo_close_path(cr);
-                toyFill(cr, col, line, lw);
-            }
-            for (int side : {-1, 1})
-                for (int i = 0; i < 3; ++i) {
-                    const double y = cy - s * 0.12 + i * s * 0.12;
-                    cairo_move_to(cr, cx + side * s * 0.08, y);
-                    cairo_line_to(cr, cx + side * s * 0.3, y - s * 0.02);
-                }
-            setColor(cr, line, 0.5);
-            cairo_set_line_width(cr, lw * 0.6);
-            cairo_stroke(cr);
-        }
+        paintSymbol(cr, shape, cx, cy, s, r.color("color", {0.97, 0.97, 1.0}));
     } else {
         setColor(cr, r.color("color", {1, 1, 1}), r.real("alpha", 1.0));
         cairo_paint(cr);

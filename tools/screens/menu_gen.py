@@ -92,6 +92,8 @@ menu_utama = node("Menu_Utama", [
     node("Text", [
         # The title's glow is wide, so its picture reaches far below the letters.
         pic("Title", "Texture/Menu/Menu_Judul.png", [960, 52]),
+        # A dark plate keeps the line legible when the lightning lights the sky behind it.
+        pic("Plate", "Texture/Menu/Plate.png", [960, 370], scale=[2.2, 0.8]),
         label("Sub", "Five heroes. Every belt, every weapon, in your hand.", [360, 345], [1200, 50], 34,
               color="dfe6ff"),
     ]),
@@ -110,11 +112,13 @@ for i, hero in enumerate(HEROES):
 
 menu_logo = node("Menu_Logo", [
     sky(4),
+    pic("Plate_Judul", "Texture/Menu/Plate.png", [960, 105], scale=[1.75, 1.05]),
     label("Judul", "CHOOSE YOUR HERO", [460, 60], [1000, 90], 64, color="ffe9a8"),
     node("Logo", [
         pic("Sorot", "Texture/Ani/Light.png", [960, -20], scale=[3.2, 3.2], opacity=0.35),
         node("Button_Scroll", strip_children, [LOGO_POS[2], 0]),
     ], [0, 500]),
+    pic("Plate_Hint", "Texture/Menu/Plate.png", [960, 955], scale=[2.2, 0.75]),
     label("Hint", "Drag to look around - tap the hero in the middle to play", [360, 930], [1200, 50], 32,
           color="c9d2ff"),
     # The whole strip is one touch area; it stops short of the screen's edges, where a
@@ -129,8 +133,10 @@ menu_logo = node("Menu_Logo", [
 vess_family = node("Vess_Family", [
     pic("Bg", "Texture/Menu/Menu_Bg.jpg", [960, 540], color="7f8aa6"),
     label("Judul", "KORDAN FAMILY", [460, 50], [1000, 90], 64, color="d8e1f0"),
+    # The Taviro suit shows no helmet picture of its own (Helm is hidden): the frame behind
+    # it carries the Taviro helmet in the suits' shared style, so the panel is never empty.
     rect("Bingkai", [960, 470], [640, 640], "10141cd0", centered=True, children=[
-        label("Kosong", "NO HELMET ON FILE", [-320, -30], [640, 60], 40, color="5d6b85"),
+        pic("Kosong", "Texture/Menu/VF_Menu_Frame.jpg"),
     ]),
     pic("Helm", "Texture/Menu/VF_Menu_0.jpg", [960, 470]),
     node("Navigasi", [
@@ -163,7 +169,7 @@ def outfit_column(hero, x):
     return [
         label(f"{hero}_Name", HERO_LABEL[hero], [x - 230, 380], [460, 60], 44, color="ffe9a8"),
         rect(f"{hero}_Frame", [x, 680], [262, 372], "00000066", centered=True),
-        pic(hero, "Texture/Normal_Body/Baju_1.jpg", [x, 680], scale=[0.34, 0.34]),
+        pic(hero, "Texture/Normal_Body/Baju_1.jpg", [x, 680], scale=[0.26, 0.26]),
         button(f"{hero}_Body_Left", [x - 180, 680], [120, 120], children=[
             label("Arrow", "<", [-60, -45], [120, 90], 70, color="1a1f2b")], **arrow),
         button(f"{hero}_Body_Right", [x + 180, 680], [120, 120], children=[
