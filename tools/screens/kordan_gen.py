@@ -123,8 +123,9 @@ def belt():
              "children": [
                  pic("Plate", K + "Hint_Plate.png", scale=[3.1, 1.1]),
                  tint("Light", LIGHT, [0, 0], [4.5, 0.5], opacity=0.25),
-                 pic("Chevron_Left", K + "Hint_Chevron_Left.png", position=[-480, 0], opacity=0.8),
-                 pic("Chevron_Right", K + "Hint_Chevron_Right.png", position=[480, 0], opacity=0.8),
+                 pic("Chevron_Left", "Texture/Ui/Hint_Chevron.png", position=[-480, 0], rotation=180.0,
+                     opacity=0.8),
+                 pic("Chevron_Right", "Texture/Ui/Hint_Chevron.png", position=[480, 0], opacity=0.8),
                  label("Hint", "GESER", [-300, -28], [600, 56], 40, color="ffffffc0")]}
 
     def side_button(name, x):
@@ -189,21 +190,25 @@ def haseup():
 
 
 def hints():
+    """Gentle marks of what can be done next (the kit's Hint): the battery before the first
+    transformation, and the hold's ring that fills while the battery is held to unform."""
     return {"name": "Hints", "children": [
-        {"name": "Battery", "position": METER_AT, "comment": "tap the battery; gone for good once it was",
-         "children": [pic("Ring", K + "Hint_Tap.png", scale=[1.6, 1.6], opacity=0.0),
-                      pic("Plate", K + "Hint_Plate.png", position=[0, 175], scale=[0.6, 0.65]),
-                      label("Tap", "TEKAN", [-110, 150], [220, 50], 34, color="ffffffd0")]},
+        {**pic("Battery", "Texture/Ui/Hint_Tap.png", position=METER_AT, scale=[1.5, 1.5]),
+         "script": "Hint", "fields": {"when": "!udah_henshin !unhenshin"},
+         "children": [pic("Plate", K + "Hint_Plate.png", position=[0, 118], scale=[0.42, 0.45]),
+                      label("Tap", "TEKAN", [-75, 101], [150, 34], 23, color="ffffffd0")]},
+        {**pic("Hold", "Texture/Ui/Hint_Hold.png", position=METER_AT, scale=[1.6, 1.6]),
+         "script": "Hint",
+         "fields": {"when": "udah_henshin", "timer": "Belt/Battery/Unform_Timer", "idle": False, "pulse": 0},
+         "children": [pic("Fill", "Texture/Ui/Hint_Fill.png")]},
         {"name": "Pulse", "kind": "AnimationPlayer", "autoplay": "Pulse", "animations": [
             anim("Pulse", 1.2, [
-                P("Battery/Ring", "scale", [[0, [1.3, 1.3]], [1.2, [2.2, 2.2]]]),
-                P("Battery/Ring", "opacity", [[0, 0.9], [1.2, 0.0]]),
                 P("../Belt/Weapon_Left/Ring", "opacity", [[0, 0.15], [0.6, 0.6], [1.2, 0.15]]),
                 P("../Belt/Weapon_Right/Ring", "opacity", [[0, 0.15], [0.6, 0.6], [1.2, 0.15]]),
                 P("../Belt/Weapon_Slide/Light", "opacity", [[0, 0.1], [0.6, 0.35], [1.2, 0.1]]),
                 P("../Belt/Weapon_Slide/Chevron_Left", "position", [[0, [-460, 0]], [0.6, [-500, 0]], [1.2, [-460, 0]]]),
                 P("../Belt/Weapon_Slide/Chevron_Right", "position", [[0, [460, 0]], [0.6, [500, 0]], [1.2, [460, 0]]]),
-            ], "a slow pulse on what can be pressed", loop=True)]},
+            ], "the belt's weapon pods and the slide strip breathe while they are shown", loop=True)]},
     ]}
 
 
@@ -215,10 +220,10 @@ def debug_output():
             label("Text", text, [-45, -24], [90, 48], 34, color="e8f0ff")])
 
     panel = {"name": "Debug_Tools", "visible": False, "children": [
-        rect("Back", [20, 20], [900, 720], "05080cd0"),
+        rect("Back", [20, 20], [660, 640], "05080cd0"),
         {"name": "Console", "children": [
-            label("Console_Log_Up", "", [40, 36], [860, 470], 24, color="d8ffd8", align="left"),
-            label("Console_Log", "", [40, 520], [600, 200], 26, color="ffe9a8", align="left")]},
+            label("Console_Log_Up", "", [36, 32], [630, 420], 21, color="d8ffd8", align="left"),
+            label("Console_Log", "", [36, 470], [600, 180], 23, color="ffe9a8", align="left")]},
         button("Set_Position", [1600, 440], [200, 80], children=[
             rect("Plate", [0, 0], [196, 76], "3a2f18", centered=True),
             label("Caption", "Posisi", [-98, -20], [196, 40], 26, color="ffe9a8")]),
@@ -312,7 +317,6 @@ def visor_on(t):
 def henshin_anims():
     henshin = anim("Henshin", 3.0, [
         *voice("Audio_Henshin"),
-        P("Hints/Battery", "opacity", [[0, 1.0], [0.3, 0.0]]),
         belt_race(0.0, 1.4),
         *charge_cells(0.2, 1.1),
         *rings_closing(0.5),
@@ -327,7 +331,6 @@ def henshin_anims():
        "in the suit's colour powers the armour up; the visor lights last")
     robot = anim("Henshin_Robot", 3.2, [
         *voice("Audio_Henshin_Robot"),
-        P("Hints/Battery", "opacity", [[0, 0.0]]),
         belt_race(0.0, 1.6, 0.06),
         *charge_cells(0.2, 1.2),
         *rings_closing(0.6),
@@ -452,7 +455,8 @@ def side_reset(name, side, method):
     pod = "Belt/Weapon_%s/Ring" % side
     return anim(name, 0.5, [
         C(".", [(0, method, [])]),
-        P(pod, "scale", [[0, [0.6, 0.6]], [0.3, [1.6, 1.6]], [0.5, [0.9, 0.9]]]),
+        P(pod, "scale", [[0, [0.2, 0.2]], [0.3, [0.55, 0.55]], [0.5, [0.3, 0.3]]]),
+        P(pod, "opacity", [[0, 1.0], [0.5, 0.35]]),
         *extra(name),
     ], "a new weapon for this hand: the fields go back to the weapon's start, the pod on the belt "
        "flares, and the weapon's parts settle into their rest poses")
@@ -505,9 +509,9 @@ def screen():
             {"name": "Camera", "kind": "Camera", "position": HOME, "current": True},
             body(),
             weapons(),
-            fx(),
             haseup(),
             belt(),
+            fx(),
             hints(),
             {"name": "Tween", "children": [{"name": n, "kind": "Tweener"}
                                            for n in ("Camera", "First", "Second", "Third")]},
