@@ -3,6 +3,7 @@
 #include "engine/scene/SceneTree.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantor {
 
@@ -205,7 +206,15 @@ void AnimationPlayer::advance(double dt) {
         // fires its keys, and the playhead lands back inside the loop.
         if (to >= a.length - kEps) {
             double lapStart = from;
+            // A loop far shorter than a frame would lap without end: after
+            // a thousand laps in one frame the rest are skipped.
+            int laps = 0;
             while (to >= a.length - kEps) {
+                if (++laps > 1000) {
+                    to = std::fmod(to, a.length);
+                    if (to >= a.length - kEps) to = 0.0;
+                    break;
+                }
                 applyValues(a, a.length);
                 if (!fireCalls(a, lapStart, a.length, false)) return;
                 to -= a.length;

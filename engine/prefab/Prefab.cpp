@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace vantor {
 
@@ -20,11 +21,25 @@ using json = PrefabJson;
 namespace {
 
 constexpr int kMaxDepth = 24;
+// A screen, its instances included, has at most this many elements, and an
+// element at most this many children: far beyond any real screen, and small
+// enough that building one stays quick.
+constexpr std::size_t kMaxElements = 100000;
+constexpr std::size_t kMaxChildren = 10000;
+// Animations last at most an hour, and a looping one at least a millisecond.
+constexpr double kMaxAnimationLength = 3600.0;
+constexpr double kMinLoopLength = 0.001;
 
 // Keys of an element object that are not properties of its kind.
 bool isStructuralKey(std::string_view k) {
     return k == "name" || k == "kind" || k == "instance" || k == "script" || k == "fields" ||
            k == "children" || k == "animations" || k == "material" || k == "comment";
+}
+
+// A value as an error quotes it: long ones cut short.
+std::string shortDump(const json& v) {
+    std::string d = v.dump();
+    return d.size() > 80 ? d.substr(0, 80) + "..." : d;
 }
 
 std::string where(const std::string& file, const std::string& elementPath) {
@@ -38,6 +53,7 @@ struct Builder {
     const std::string& file;
     std::function<Result<std::unique_ptr<Node>>(std::string_view, int)> loadInstance;
     int depth;
+    std::size_t& built; // elements built so far for this screen, instances included
 
     // Animations wait until the whole tree stands, since tracks may point anywhere in it.
     struct PendingAnims {
@@ -87,6 +103,9 @@ struct Builder {
                          "' has the wrong type: " + jv.dump()};
         case SetStatus::ReadOnly:
             return Error{where(file, path) + "property '" + key + "' cannot be set"};
+        case SetStatus::BadValue:
+            return Error{where(file, path) + "property '" + key + "' cannot be " + shortDump(jv) +
+                         " (" + n.kind().findProperty(key)->rule + ")"};
         }
         return {};
     }
@@ -110,6 +129,9 @@ struct Builder {
             if (name.find('/') != std::string::npos || name == ".." || name == ".")
                 return Error{where(file, parentPath) + "bad element name '" + name + "'"};
         }
+        if (++built > kMaxElements)
+            return Error{where(file, parentPath) + "more than " + std::to_string(kMaxElements) +
+                         " elements in one screen"};
         std::unique_ptr<Node> n;
         std::string path;
         if (jInstance) {
@@ -177,11 +199,16 @@ struct Builder {
         if (jChildren) {
             if (!jChildren->is_array())
                 return Error{where(file, path) + "'children' must be a list"};
+            if (jChildren->size() > kMaxChildren)
+                return Error{where(file, path) + std::to_string(jChildren->size()) +
+                             " children, more than the " + std::to_string(kMaxChildren) +
+                             " an element may have"};
+            std::unordered_set<std::string> names;
             for (const auto& cj : *jChildren) {
                 auto c = node(cj, path);
                 if (!c) return c;
                 const std::string& cname = (*c)->name();
-                if (n->find(cname))
+                if (!names.insert(cname).second)
                     return Error{where(file, path) + "two children named '" + cname + "'"};
                 n->addChild(std::move(*c));
             }
@@ -206,12 +233,18 @@ struct Builder {
         Animation a;
         a.name = aj["name"].asString();
         std::string at = where(file, path) + "animation '" + a.name + "': ";
-        if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].asNumber() < 0)
-            return Error{at + "needs a length in seconds"};
+        if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].asNumber() < 0 ||
+            aj["length"].asNumber() > kMaxAnimationLength)
+            return Error{at + "needs a length in seconds, from 0 to " +
+                         std::to_string(int(kMaxAnimationLength))};
         a.length = aj["length"].asNumber();
         if (aj.contains("loop") && !aj["loop"].is_boolean())
             return Error{at + "'loop' is true or false"};
         a.loop = aj["loop"].asBool();
+        if (a.loop && a.length < kMinLoopLength)
+            return Error{at + "a looping animation lasts at least " +
+                         std::to_string(kMinLoopLength).substr(0, 5) + " s, not " +
+                         aj["length"].dump()};
         if (aj.contains("tracks") && !aj["tracks"].is_array())
             return Error{at + "'tracks' must be a list"};
         Node* base = player.parent();
@@ -262,7 +295,8 @@ struct Builder {
                     };
                     auto st = write(key.value);
                     write(*current);
-                    if (st == SetStatus::WrongType || st == SetStatus::ReadOnly)
+                    if (st == SetStatus::WrongType || st == SetStatus::ReadOnly ||
+                        st == SetStatus::BadValue)
                         return Error{at + "track '" + tr.path + "': value " + kj[1].dump() +
                                      " does not fit property '" + tr.property + "'"};
                     tr.values.push_back(std::move(key));
@@ -445,9 +479,10 @@ Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::st
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "root" && it.key() != "connections" && it.key() != "comment")
             return Error{file + ": unknown top-level key '" + it.key() + "'"};
+    if (depth == 0) m_built = 0;
     Builder b{
         this,  m_kinds, m_scripts, file, [this](std::string_view p, int d) { return load(p, d); },
-        depth, {}};
+        depth, m_built, {}};
     try {
         auto root = b.node(doc["root"], "");
         if (!root) return root;

@@ -40,6 +40,7 @@ class PrefabLoader {
     const KindRegistry& m_kinds;
     const ScriptRegistry& m_scripts;
     std::vector<std::string> m_loading; // files being built, outermost first
+    std::size_t m_built = 0;            // elements of the screen being built
 };
 
 } // namespace vantor

@@ -468,6 +468,10 @@ Result<PrefabJson::Document> PrefabJson::parse(std::string_view text) {
         if (r.tooDeep)
             return Error{"nested deeper than " + std::to_string(kMaxNesting) + " levels"};
     }
+    // A file saved as UTF-16 reads as garbage from its first byte on.
+    const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+                       (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'));
+    if (utf16) return Error{"not valid JSON (the file is UTF-16 text: save it as UTF-8)"};
     // Not what the fast reader takes: the JSON library words the error, or,
     // for the rare valid text it leaves to the library, reads it.
     try {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unordered_set>
 
 namespace vantor {
 
@@ -98,7 +99,9 @@ void ScriptRunner::print(const ojson& event) {
     ojson e = event;
     e["frame"] = m_tree.frameCount();
     e["t"] = std::round(m_tree.time() * 1e6) / 1e6;
-    m_out << e.dump() << '\n';
+    // Text from outside (script lines, file names, screen files) may be any bytes: what is
+    // not UTF-8 prints as U+FFFD rather than stopping the app.
+    m_out << e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     m_out.flush();
 }
 
@@ -132,10 +135,33 @@ std::vector<std::string> splitWords(const std::string& s) {
 }
 
 namespace {
+// Longest script values the runner takes: beyond these a line is a mistake.
+constexpr std::size_t kMaxPathLength = 4096;
+constexpr std::size_t kMaxPathSegments = 256;
+constexpr double kMaxFrames = 1e8; // over 19 days at 60 frames a second
+
+// A decimal number: an optional sign, digits with an optional fraction and
+// exponent. No hexadecimal, no "inf" or "nan", nothing after it.
 bool parseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && !*end && !s.empty() && std::isfinite(out);
+    std::size_t i = 0, digits = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+            ++digits;
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != s.size()) return false;
+    out = std::strtod(s.c_str(), nullptr);
+    return std::isfinite(out);
 }
 
 bool parseFinger(const std::vector<std::string>& w, std::size_t at, int& finger) {
@@ -147,54 +173,81 @@ bool parseFinger(const std::vector<std::string>& w, std::size_t at, int& finger)
     return true;
 }
 
-Node* matchHere(Node* n, const std::vector<std::string>& segs, std::size_t i);
-
-// Candidates for segs[i] among n's children (or n's parent for "..").
-Node* matchChildren(Node* n, const std::vector<std::string>& segs, std::size_t i) {
-    if (i == segs.size()) return n;
-    // A last `**` matches zero elements first: n itself comes before its children.
-    if (segs[i] == "**" && i + 1 == segs.size()) return n;
-    if (segs[i] == "..") return n->parent() ? matchChildren(n->parent(), segs, i + 1) : nullptr;
-    if (segs[i] == ".") return matchChildren(n, segs, i + 1);
-    for (const auto& c : n->children())
-        if (Node* r = matchHere(c.get(), segs, i)) return r;
-    return nullptr;
+// A value as an error message quotes it: long ones cut short.
+std::string quotedShort(const std::string& s) {
+    return "'" + (s.size() > 200 ? s.substr(0, 200) + "..." : s) + "'";
 }
 
-// Whether n stands for segs[i] and the rest of the path matches below it;
-// `**` stands for zero or more elements. The first match in tree order wins.
-Node* matchHere(Node* n, const std::vector<std::string>& segs, std::size_t i) {
-    const std::string& s = segs[i];
-    if (s == "**") {
-        if (i + 1 == segs.size()) return n;
-        if (Node* r = matchHere(n, segs, i + 1)) return r;
+// Path matching, the first match in tree order. `**` stands for zero or
+// more elements; each (element, segment) pair is tried once, so many `**`
+// cost no more than one pass over the tree per segment.
+class PathMatch {
+  public:
+    explicit PathMatch(const std::vector<std::string>& segs) : m_segs(segs) {}
+
+    // Candidates for segs[i] among n's children (or n's parent for "..").
+    Node* children(Node* n, std::size_t i) {
+        for (;; ++i) {
+            if (i == m_segs.size()) return n;
+            // A last `**` matches zero elements first: n itself comes before its children.
+            if (m_segs[i] == "**" && i + 1 == m_segs.size()) return n;
+            if (m_segs[i] == "..") {
+                n = n->parent();
+                if (!n) return nullptr;
+                continue;
+            }
+            if (m_segs[i] == ".") continue;
+            break;
+        }
         for (const auto& c : n->children())
-            if (Node* r = matchHere(c.get(), segs, i)) return r;
+            if (Node* r = here(c.get(), i)) return r;
         return nullptr;
     }
-    if (n->name() != s) return nullptr;
-    return matchChildren(n, segs, i + 1);
-}
+
+    // Whether n stands for segs[i] and the rest of the path matches below it.
+    Node* here(Node* n, std::size_t i) {
+        const std::string& s = m_segs[i];
+        if (s != "**") return n->name() == s ? children(n, i + 1) : nullptr;
+        if (i + 1 == m_segs.size()) return n;
+        if (!m_tried.insert({n, i}).second) return nullptr; // already known to fail
+        if (Node* r = here(n, i + 1)) return r;
+        for (const auto& c : n->children())
+            if (Node* r = here(c.get(), i)) return r;
+        return nullptr;
+    }
+
+  private:
+    struct PairHash {
+        std::size_t operator()(const std::pair<const Node*, std::size_t>& p) const {
+            return std::hash<const Node*>()(p.first) ^ (p.second * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    const std::vector<std::string>& m_segs;
+    std::unordered_set<std::pair<const Node*, std::size_t>, PairHash> m_tried;
+};
 } // namespace
 
 Node* ScriptRunner::resolve(const std::string& path) const {
+    if (path.empty() || path.size() > kMaxPathLength) return nullptr;
     std::vector<std::string> segs;
     std::size_t pos = 0;
     while (pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
         if (slash == std::string::npos) slash = path.size();
         segs.push_back(path.substr(pos, slash - pos));
+        if (segs.back().empty() || segs.size() > kMaxPathSegments) return nullptr;
+        // "**/**" matches what "**" does.
+        if (segs.size() > 1 && segs.back() == "**" && segs[segs.size() - 2] == "**")
+            segs.pop_back();
         pos = slash + 1;
     }
-    if (segs.empty() || segs[0].empty()) return nullptr;
-    for (const auto& seg : segs)
-        if (seg.empty()) return nullptr;
+    PathMatch match(segs);
     if (segs[0] == "@") {
         Node* mounted = m_hooks.mountedScreen ? m_hooks.mountedScreen(m_tree) : nullptr;
-        return mounted ? matchChildren(mounted, segs, 1) : nullptr;
+        return mounted ? match.children(mounted, 1) : nullptr;
     }
-    if (Node* a = m_tree.autoload(segs[0])) return matchChildren(a, segs, 1);
-    return m_tree.root() ? matchHere(m_tree.root(), segs, 0) : nullptr;
+    if (Node* a = m_tree.autoload(segs[0])) return match.children(a, 1);
+    return m_tree.root() ? match.here(m_tree.root(), 0) : nullptr;
 }
 
 bool ScriptRunner::cmdGet(const std::string& arg, int line) {
@@ -205,7 +258,7 @@ bool ScriptRunner::cmdGet(const std::string& arg, int line) {
     if (colon != std::string::npos) {
         std::string path = arg.substr(0, colon), property = arg.substr(colon + 1);
         Node* n = resolve(path);
-        if (!n) return fail(line, "no element matches '" + path + "'");
+        if (!n) return fail(line, "no element matches " + quotedShort(path));
         std::optional<Value> v = n->getProperty(property);
         if (!v) {
             if (auto* pic = dynamic_cast<Picture*>(n)) v = pic->materialParam(property);
@@ -221,7 +274,7 @@ bool ScriptRunner::cmdGet(const std::string& arg, int line) {
     if (dot == std::string::npos) return fail(line, "get wants PATH.field or PATH:property");
     std::string path = arg.substr(0, dot), field = arg.substr(dot + 1);
     Node* n = resolve(path);
-    if (!n) return fail(line, "no element matches '" + path + "'");
+    if (!n) return fail(line, "no element matches " + quotedShort(path));
     const FieldDef* f = n->script() ? n->script()->scriptClass().findField(field) : nullptr;
     if (!f) return fail(line, "element '" + path + "' has no field '" + field + "'");
     Value v = f->get(*n->script());
@@ -236,7 +289,7 @@ bool ScriptRunner::cmdGet(const std::string& arg, int line) {
 
 bool ScriptRunner::cmdTree(const std::string& arg, int line) {
     Node* start = arg.empty() ? m_tree.root() : resolve(arg);
-    if (!start) return fail(line, "no element matches '" + arg + "'");
+    if (!start) return fail(line, "no element matches " + quotedShort(arg));
     std::function<void(Node*)> walk = [&](Node* n) {
         ojson e{{"ev", "node"}, {"path", n->path()}, {"kind", n->kindName()}};
         if (n->kind().spatial) {
@@ -270,16 +323,16 @@ bool ScriptRunner::runLine(const std::string& raw, int number) {
 
     if (cmd == "frames") {
         double n;
-        if (!need(1, 1) || !parseNumber(w[1], n) || n < 0 || n != std::floor(n))
-            return fail(number, "frames wants a whole number");
+        if (!need(1, 1) || !parseNumber(w[1], n) || n < 0 || n != std::floor(n) || n > kMaxFrames)
+            return fail(number, "frames wants a whole number from 0 to 100000000");
         for (long i = 0; i < static_cast<long>(n) && !m_stopped; ++i)
             step();
         return !m_stopped;
     }
     if (cmd == "wait") {
         double s;
-        if (!need(1, 1) || !parseNumber(w[1], s) || s < 0)
-            return fail(number, "wait wants seconds");
+        if (!need(1, 1) || !parseNumber(w[1], s) || s < 0 || s / m_dt > kMaxFrames)
+            return fail(number, "wait wants seconds, from 0 to 100000000 frames' worth");
         auto frames = static_cast<long>(std::ceil(s / m_dt - 1e-9));
         for (long i = 0; i < frames && !m_stopped; ++i)
             step();
@@ -290,7 +343,7 @@ bool ScriptRunner::runLine(const std::string& raw, int number) {
         if (!need(1, 2) || !parseFinger(w, 2, finger))
             return fail(number, "press wants PATH [FINGER]");
         Node* n = resolve(w[1]);
-        if (!n) return fail(number, "no element matches '" + w[1] + "'");
+        if (!n) return fail(number, "no element matches " + quotedShort(w[1]));
         double x, y, ww, hh;
         if (!SceneTree::screenRect(*n, x, y, ww, hh))
             return fail(number, "element '" + w[1] + "' has no area on the screen");
@@ -359,7 +412,7 @@ bool ScriptRunner::runLine(const std::string& raw, int number) {
         if (!r) return fail(number, "shot: " + r.error());
         return true;
     }
-    return fail(number, "unknown command '" + cmd + "' or wrong arguments");
+    return fail(number, "unknown command " + quotedShort(cmd) + " or wrong arguments");
 }
 
 int ScriptRunner::run(std::istream& script) {

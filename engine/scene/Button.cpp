@@ -135,12 +135,16 @@ const KindInfo& ParticleEmitter::kindInfo() {
             prop<P>(
                 "one_shot", ValueType::Bool, [](const P& p) { return p.m_oneShot; },
                 [](P& p, const Value& v) { p.m_oneShot = v.asBool(); }),
-            prop<P>(
-                "amount", ValueType::Int, [](const P& p) { return p.m_amount; },
-                [](P& p, const Value& v) { p.m_amount = static_cast<int>(v.asInt()); }),
-            prop<P>(
-                "lifetime", ValueType::Real, [](const P& p) { return p.m_lifetime; },
-                [](P& p, const Value& v) { p.m_lifetime = v.asReal(); }),
+            limited(
+                prop<P>(
+                    "amount", ValueType::Int, [](const P& p) { return p.m_amount; },
+                    [](P& p, const Value& v) { p.m_amount = static_cast<int>(v.asInt()); }),
+                [](const Value& v) { return v.asInt() <= 10000; }, "at most 10000 particles"),
+            limited(
+                prop<P>(
+                    "lifetime", ValueType::Real, [](const P& p) { return p.m_lifetime; },
+                    [](P& p, const Value& v) { p.m_lifetime = v.asReal(); }),
+                [](const Value& v) { return v.asReal() <= 3600; }, "at most 3600 seconds"),
             prop<P>(
                 "speed", ValueType::Real, [](const P& p) { return p.m_speed; },
                 [](P& p, const Value& v) { p.m_speed = v.asReal(); }),
@@ -159,9 +163,10 @@ const KindInfo& ParticleEmitter::kindInfo() {
             prop<P>(
                 "picture", ValueType::Text, [](const P& p) { return optionalText(p.m_picture); },
                 [](P& p, const Value& v) { p.m_picture = textOrNone(v); }),
-            prop<P>(
-                "color", ValueType::Text, [](const P& p) { return p.m_color; },
-                [](P& p, const Value& v) { p.m_color = v.asText(); }),
+            limited(prop<P>(
+                        "color", ValueType::Text, [](const P& p) { return p.m_color; },
+                        [](P& p, const Value& v) { p.m_color = v.asText(); }),
+                    isColorValue, kColorRule),
         };
         k.methods = {
             {"restart",

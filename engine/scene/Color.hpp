@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Value.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,5 +15,11 @@ struct Color {
     static std::optional<Color> parse(std::string_view hex);
     std::string hex() const;
 };
+
+/// For colour properties: text that Color::parse reads.
+inline bool isColorValue(const Value& v) {
+    return v.isText() && Color::parse(v.asText()).has_value();
+}
+inline constexpr const char* kColorRule = "a colour: six or eight hex digits, like \"ff8800\"";
 
 } // namespace vantor

@@ -15,7 +15,7 @@ namespace vantor {
 class Node;
 
 /// Outcome of writing a property or field by name.
-enum class SetStatus { Ok, Unknown, WrongType, ReadOnly };
+enum class SetStatus { Ok, Unknown, WrongType, ReadOnly, BadValue };
 
 /// A property of an element kind, reachable by name from prefabs, animation
 /// tracks, tweeners and the runner's `get`.
@@ -24,7 +24,19 @@ struct PropertyDef {
     ValueType type;
     std::function<Value(const Node&)> get;
     std::function<void(Node&, const Value&)> set; // receives a value already coerced to `type`
+    /// Which values of the type the property takes (none: every one), and the rule in words
+    /// for errors ("a number above 0"). A value it refuses leaves the property as it was.
+    std::function<bool(const Value&)> accepts = {};
+    std::string rule = {};
 };
+
+/// `def` with the values it takes limited by `accepts`, described by `rule`.
+inline PropertyDef limited(PropertyDef def, std::function<bool(const Value&)> accepts,
+                           std::string rule) {
+    def.accepts = std::move(accepts);
+    def.rule = std::move(rule);
+    return def;
+}
 
 /// An operation of an element kind (`play`, `stop`, `start`...), callable by
 /// animation call keys and connections.

@@ -338,6 +338,7 @@ SetStatus Node::setProperty(std::string_view name, const Value& v) {
             c = v;
         }
         if (!p->set) return SetStatus::ReadOnly;
+        if (p->accepts && !c->isNull() && !p->accepts(*c)) return SetStatus::BadValue;
         p->set(*this, *c);
         return SetStatus::Ok;
     }

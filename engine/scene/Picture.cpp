@@ -33,11 +33,12 @@ const KindInfo& Picture::kindInfo() {
             prop<Picture>(
                 "flip_h", ValueType::Bool, [](const Picture& p) { return p.m_flipH; },
                 [](Picture& p, const Value& v) { p.m_flipH = v.asBool(); }),
-            prop<Picture>(
-                "color", ValueType::Text, [](const Picture& p) { return p.m_color.hex(); },
-                [](Picture& p, const Value& v) {
-                    if (auto c = Color::parse(v.asText())) p.m_color = *c;
-                }),
+            limited(prop<Picture>(
+                        "color", ValueType::Text, [](const Picture& p) { return p.m_color.hex(); },
+                        [](Picture& p, const Value& v) {
+                            if (auto c = Color::parse(v.asText())) p.m_color = *c;
+                        }),
+                    isColorValue, kColorRule),
             prop<Picture>(
                 "region", ValueType::List,
                 [](const Picture& p) -> Value {
@@ -106,11 +107,12 @@ const KindInfo& Rect::kindInfo() {
             prop<Rect>(
                 "size", ValueType::Point, [](const Rect& r) { return r.m_size; },
                 [](Rect& r, const Value& v) { r.m_size = v.asPoint(); }),
-            prop<Rect>(
-                "color", ValueType::Text, [](const Rect& r) { return r.m_color.hex(); },
-                [](Rect& r, const Value& v) {
-                    if (auto c = Color::parse(v.asText())) r.m_color = *c;
-                }),
+            limited(prop<Rect>(
+                        "color", ValueType::Text, [](const Rect& r) { return r.m_color.hex(); },
+                        [](Rect& r, const Value& v) {
+                            if (auto c = Color::parse(v.asText())) r.m_color = *c;
+                        }),
+                    isColorValue, kColorRule),
             prop<Rect>(
                 "centered", ValueType::Bool, [](const Rect& r) { return r.m_centered; },
                 [](Rect& r, const Value& v) { r.m_centered = v.asBool(); }),
@@ -134,17 +136,24 @@ const KindInfo& Label::kindInfo() {
         k.name = "Label";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<Label>(
-                "text", ValueType::Text, [](const Label& l) { return l.m_text; },
-                [](Label& l, const Value& v) { l.m_text = v.asText(); }),
-            prop<Label>(
-                "color", ValueType::Text, [](const Label& l) { return l.m_color.hex(); },
-                [](Label& l, const Value& v) {
-                    if (auto c = Color::parse(v.asText())) l.m_color = *c;
-                }),
-            prop<Label>(
-                "font_size", ValueType::Real, [](const Label& l) { return l.m_fontSize; },
-                [](Label& l, const Value& v) { l.m_fontSize = v.asReal(); }),
+            limited(
+                prop<Label>(
+                    "text", ValueType::Text, [](const Label& l) { return l.m_text; },
+                    [](Label& l, const Value& v) { l.m_text = v.asText(); }),
+                [](const Value& v) { return v.asText().size() <= Label::kMaxLabelText; },
+                "text of at most 10000 bytes"),
+            limited(prop<Label>(
+                        "color", ValueType::Text, [](const Label& l) { return l.m_color.hex(); },
+                        [](Label& l, const Value& v) {
+                            if (auto c = Color::parse(v.asText())) l.m_color = *c;
+                        }),
+                    isColorValue, kColorRule),
+            limited(
+                prop<Label>(
+                    "font_size", ValueType::Real, [](const Label& l) { return l.m_fontSize; },
+                    [](Label& l, const Value& v) { l.m_fontSize = v.asReal(); }),
+                [](const Value& v) { return v.asReal() > 0 && v.asReal() <= 2000; },
+                "a size above 0 and up to 2000"),
             prop<Label>(
                 "size", ValueType::Point, [](const Label& l) { return l.m_size; },
                 [](Label& l, const Value& v) { l.m_size = v.asPoint(); }),
@@ -187,15 +196,24 @@ const KindInfo& Camera::kindInfo() {
         k.name = "Camera";
         k.base = &Node::kindInfo();
         k.properties = {
-            PropertyDef{"zoom", ValueType::Any,
-                        [](const Node& n) { return Value(static_cast<const Camera&>(n).m_zoom); },
-                        [](Node& n, const Value& v) {
-                            auto& c = static_cast<Camera&>(n);
-                            if (v.isNumber())
-                                c.m_zoom = {v.asReal(), v.asReal()};
-                            else if (auto p = coerce(v, ValueType::Point))
-                                c.m_zoom = p->asPoint();
-                        }},
+            limited(
+                PropertyDef{
+                    "zoom", ValueType::Any,
+                    [](const Node& n) { return Value(static_cast<const Camera&>(n).m_zoom); },
+                    [](Node& n, const Value& v) {
+                        auto& c = static_cast<Camera&>(n);
+                        if (v.isNumber())
+                            c.m_zoom = {v.asReal(), v.asReal()};
+                        else if (auto p = coerce(v, ValueType::Point))
+                            c.m_zoom = p->asPoint();
+                    }},
+                [](const Value& v) {
+                    const auto fits = [](double z) { return z > 0 && z <= 1000; };
+                    if (v.isNumber()) return fits(v.asReal());
+                    auto p = coerce(v, ValueType::Point);
+                    return p && fits(p->asPoint().x) && fits(p->asPoint().y);
+                },
+                "a number or [zx, zy] above 0 and up to 1000"),
             prop<Camera>(
                 "current", ValueType::Bool, [](const Camera& c) { return c.m_current; },
                 [](Camera& c, const Value& v) { c.setCurrent(v.asBool()); }),

@@ -68,6 +68,8 @@ class Rect : public Node {
 class Label : public Node {
     VANTOR_KIND()
   public:
+    /// The longest text a label takes, in bytes.
+    static constexpr std::size_t kMaxLabelText = 10000;
     const std::string& text() const { return m_text; }
     void setText(std::string t) { m_text = std::move(t); }
     const Color& color() const { return m_color; }

@@ -184,6 +184,59 @@ const std::vector<BadCase>& badCases() {
          {"Root", "two children named 'Box'"}},
         {"element without a name", stage(R"({"kind": "Rect"})"), {"Root", "without a name"}},
         {"name with a slash", stage(R"({"name": "A/B"})"), {"Root", "'A/B'"}},
+        // Values a property cannot take, and limits on what a screen may hold.
+        {"camera zoom 0",
+         stage(R"({"name": "Cam", "kind": "Camera", "zoom": 0})"),
+         {"Root/Cam", "'zoom'", "above 0"}},
+        {"camera zoom with a negative axis",
+         stage(R"({"name": "Cam", "kind": "Camera", "zoom": [1, -2]})"),
+         {"Root/Cam", "'zoom'"}},
+        {"colour that is not hex",
+         stage(R"({"name": "Box2", "kind": "Rect", "color": "zzzzzz"})"),
+         {"Root/Box2", "'color'", "zzzzzz", "hex digits"}},
+        {"particle colour that is not hex",
+         stage(R"({"name": "Sparks", "kind": "ParticleEmitter", "color": "red"})"),
+         {"Root/Sparks", "'color'"}},
+        {"font size 0",
+         stage(R"({"name": "Words", "kind": "Label", "font_size": 0})"),
+         {"Root/Words", "'font_size'"}},
+        {"a label text over 10000 bytes",
+         stage(R"({"name": "Words", "kind": "Label", "text": ")" + std::string(10001, 'a') + "\"}"),
+         {"Root/Words", "'text'", "10000"}},
+        {"a looping animation far shorter than a frame",
+         R"({"root": {"name": "Root", "children": [
+            {"name": "Anim", "kind": "AnimationPlayer", "animations": [{"name": "Spin", "length": 1e-20, "loop": true}]}]}})",
+         {"Root/Anim", "'Spin'", "at least 0.001 s"}},
+        {"an animation longer than an hour",
+         R"({"root": {"name": "Root", "children": [
+            {"name": "Anim", "kind": "AnimationPlayer", "animations": [{"name": "Long", "length": 1e9}]}]}})",
+         {"Root/Anim", "'Long'", "3600"}},
+        {"more children than an element may have",
+         [] {
+             std::string kids;
+             for (int i = 0; i < 10001; ++i)
+                 kids += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) + "\"}";
+             return R"({"root": {"name": "Root", "children": [)" + kids + "]}}";
+         }(),
+         {"Root: 10001 children", "10000"}},
+        {"more elements than a screen may have",
+         [] {
+             std::string groups;
+             for (int g = 0; g < 11; ++g) {
+                 std::string kids;
+                 for (int i = 0; i < 10000; ++i)
+                     kids +=
+                         std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) + "\"}";
+                 groups += std::string(g ? "," : "") + R"({"name": "G)" + std::to_string(g) +
+                           R"(", "children": [)" + kids + "]}";
+             }
+             return R"({"root": {"name": "Root", "children": [)" + groups + "]}}";
+         }(),
+         {"more than 100000 elements"}},
+        {"a screen saved as UTF-16", std::string("\xFF\xFE{\0\"\0r\0", 8), {"UTF-16"}},
+        {"a screen saved as Latin-1",
+         std::string("{\"root\": {\"name\": \"Caf\xE9\"}}"),
+         {"not valid JSON", "UTF-8"}},
         {"a number too large for a real",
          stage(R"({"name": "Body", "rotation": 1e400})"),
          {"not valid JSON", "overflow"}},

@@ -71,6 +71,16 @@ const BadLine kBadLines[] = {
     {"tree Stage/Nobody", "no element matches"},
     {"ads bogus", "consent-ok"},
     {"back now", "unknown command"},
+    // Numbers: decimal only, and no more frames than a run could ever want.
+    {"frames 1e19", "from 0 to 100000000"},
+    {"frames 0x10", "whole number"},
+    {"frames inf", "whole number"},
+    {"wait 1e300", "seconds"},
+    {"wait nan", "seconds"},
+    {"touch 0x10 5", "X Y"},
+    // Bytes that are not UTF-8 are reported, not fatal.
+    {"jump\xE9", "unknown command"},
+    {"press Stage/\xE9t\xE9", "no element matches"},
 };
 
 TEST(Runner, ABadLineIsAnErrorWithItsNumberAndStopsTheScriptWithExitTwo) {
@@ -120,6 +130,37 @@ TEST(Runner, PathsFromTheRootWithAnyDepthSegments) {
         double x = v[0].get<double>() + (std::string(c.path).ends_with("/R") ? 100 : 0);
         EXPECT_EQ(x, c.x) << c.path;
     }
+}
+
+TEST(Runner, PathsBeyondAnyTreeAreRefusedWithoutTheirCostGrowing) {
+    struct Case {
+        std::string path;
+        const char* note;
+    };
+    std::string ups = "Stage";
+    for (int i = 0; i < 200000; ++i)
+        ups += "/Start/..";
+    std::string dots = "Stage";
+    for (int i = 0; i < 1000000; ++i)
+        dots += "/.";
+    std::string stars = "Stage";
+    for (int i = 0; i < 20; ++i)
+        stars += "/**/Start";
+    const Case cases[] = {
+        {ups, "200000 steps down and up"},
+        {dots, "a million ./"},
+        {stars, "20 ** segments that cannot all match"},
+    };
+    for (const auto& c : cases) {
+        StageHarness h;
+        EXPECT_EQ(h.run("get " + c.path + ":position\n"), 2) << c.note;
+        auto errors = h.events("error");
+        ASSERT_EQ(errors.size(), 1u) << c.note;
+        EXPECT_LT(errors[0]["message"].get<std::string>().size(), 400u) << "quoted short";
+    }
+    // Many ** that can match still find the first match, once each.
+    StageHarness h;
+    EXPECT_EQ(h.get("Stage/**/**/**/**/**/**/**/**/**/**/Start:position")[0], 1.0);
 }
 
 TEST(Runner, AtStandsForTheMountedScreen) {
