@@ -89,3 +89,71 @@ TEST(Pictures, FormsAndHeroesTellApartByColour) {
         }
     }
 }
+
+namespace {
+
+Image drawn(const std::string& line) {
+    auto r = parseLine(line, 1);
+    EXPECT_TRUE(r.ok()) << r.error();
+    if (!r.ok()) return {};
+    auto img = drawPicture(*r);
+    EXPECT_TRUE(img.ok()) << img.error();
+    return img.ok() ? *img : Image{};
+}
+
+const uint8_t* px(const Image& img, int x, int y) {
+    return img.rgba.data() + (size_t(y) * img.w + x) * 4;
+}
+
+} // namespace
+
+TEST(Pictures, AJpegFigurePaintsExactlyTheStageItStandsOn) {
+    // Corners of the outfit (at its default place, 960, 700 on the view) against the same
+    // points of a stage picture centred on the view, and of another hero's stage: the
+    // middle of every stage is the same, so the card's edge cannot show on any of them.
+    const Image body = drawn("Texture/B.jpg\tbody\tstyle=casual w=900 h=1400");
+    for (const char* hero : {"Another_Orvane", "Zavek"}) {
+        const Image stage = drawn(std::string("Texture/S.jpg\tstage\thero=") + hero);
+        ASSERT_FALSE(stage.rgba.empty());
+        // Stage pixel (x, y) is view point (x - 120, y - 68); body pixel (x, y) is view
+        // point (x + 510, y - 0).
+        for (auto [bx, by] : {std::pair{1, 1}, {898, 1}, {1, 1000}, {898, 1040}, {450, 3}}) {
+            const uint8_t* a = px(body, bx, by);
+            const uint8_t* b = px(stage, bx + 510 + 120, by + 68);
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_NEAR(a[ch], b[ch], 2) << hero << " at " << bx << "," << by;
+        }
+    }
+}
+
+TEST(Pictures, PartsOfAWeaponLineUpWithTheWholeAndTheLampWithItsLens) {
+    // Laid on one another, the pistol's parts cover what the whole pistol covers.
+    const Image whole = drawn("Texture/W.png\tweapon\tshape=pistol");
+    std::vector<uint8_t> cover(whole.rgba.size() / 4, 0);
+    for (const char* part : {"frame", "slide", "trigger", "magazine", "hammer", "barrel"}) {
+        const Image p = drawn(std::string("Texture/P.png\tweapon\tshape=pistol part=") + part);
+        ASSERT_EQ(p.rgba.size(), whole.rgba.size());
+        for (size_t i = 0; i < cover.size(); ++i)
+            cover[i] = std::max(cover[i], p.rgba[4 * i + 3]);
+    }
+    size_t drawnPixels = 0, missed = 0;
+    for (size_t i = 0; i < cover.size(); ++i) {
+        if (whole.rgba[4 * i + 3] < 200) continue;
+        ++drawnPixels;
+        if (cover[i] < 100) ++missed;
+    }
+    ASSERT_GT(drawnPixels, 10000u);
+    EXPECT_LT(missed, drawnPixels / 200) << "parts out of place";
+
+    // The lamp layer's hottest pixel sits on the buckle's lens of the same belt.
+    const Image lamp = drawn("Texture/L.png\tbelt\tbuckle=hex part=lamp w=1000 h=500");
+    int best = -1, bx = 0, by = 0;
+    for (int y = 0; y < lamp.h; ++y)
+        for (int x = 0; x < lamp.w; ++x) {
+            const uint8_t* p = px(lamp, x, y);
+            const int v = p[3] * (p[0] + p[1] + p[2]);
+            if (v > best) best = v, bx = x, by = y;
+        }
+    EXPECT_NEAR(bx, 500, 12);
+    EXPECT_NEAR(by, 250 + 17.5, 12);
+}
