@@ -132,9 +132,10 @@ const std::vector<KindSpec>& kinds() {
                         {"count", Type::Int, 1, 64}})},
         {"icon", Medium::Picture, 120, 120, 0, 0, 0,
          pictureCommon({choice("shape", {"close", "round", "solid", "plate", "tap", "hold", "fill",
-                                         "chevron", "play", "gear", "book"}),
+                                         "chevron", "play", "gear", "book", "panel"}),
                         {"alpha", Type::Real, 0, 1},
-                        {"angle", Type::Real, -360, 360}})},
+                        {"angle", Type::Real, -360, 360},
+                        {"round", Type::Real, 0, 0.5}})},
         // Sounds: default length and the range a cue of that kind may take.
         {"henshin", Medium::Sound, 0, 0, 3.0, 2.0, 4.0,
          soundCommon({choice("dir", {"up", "down"}), {"hit", Type::Real, 0, 60}})},

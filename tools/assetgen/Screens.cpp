@@ -399,6 +399,12 @@ void drawIcon(const Canvas& c) {
             cairo_stroke(cr);
         }
         cairo_restore(cr);
+    } else if (shape == "panel") {
+        // A glossy part of any proportions, lit from the top like the weapons: a
+        // receiver, a cover, a magazine, a lever, a key (with its caption).
+        const double line = std::max(1.5, s * 0.045);
+        roundedRect(cr, line, line, c.w - 2 * line, c.h - 2 * line, s * r.real("round", 0.25));
+        toyFill(cr, r.color("color", c.pal.main), c.pal.dark, line);
     } else if (shape == "play" || shape == "gear" || shape == "book") {
         paintSymbol(cr, shape, cx, cy, s, r.color("color", {0.97, 0.97, 1.0}));
     } else {
