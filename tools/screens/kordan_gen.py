@@ -518,7 +518,8 @@ def screen():
             {"name": "AnimationPlayer", "kind": "AnimationPlayer", "animations": core_anims()},
             {"name": "Audio1", "kind": "SoundPlayer", "comment": "activation sounds and some weapon sounds"},
             {"name": "Audio2", "kind": "SoundPlayer", "comment": "the loop voice: gatling fire, its opening, "
-                                                                 "the robot loop"},
+                                                                 "the robot loop",
+             "loop_streams": ["AudioLib/Kordan_Machine_Gun_2.wav"]},
             *[{"name": n, "kind": "SoundPlayer", "stream": path} for n, path in CUES.items()],
             {"name": "Temp_Audio_Box"},
             debug_output(),
