@@ -128,7 +128,7 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundBuffer> sound, double from
             m_retired.reserve(retired.capacity());
         }
     }
-    if (m_listener) m_listener->played(id, sound, fromSeconds, volumeDb, bus, rate);
+    if (m_listener) m_listener->played(id, sound, fromSeconds, volumeDb, bus, rate, loop);
     return id;
 }
 

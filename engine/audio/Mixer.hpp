@@ -36,7 +36,8 @@ class Mixer {
       public:
         virtual ~Listener() = default;
         virtual void played(VoiceId id, const std::shared_ptr<const SoundBuffer>& sound,
-                            double fromSeconds, double volumeDb, Bus bus, double rate) = 0;
+                            double fromSeconds, double volumeDb, Bus bus, double rate,
+                            bool loop) = 0;
         virtual void stopped(VoiceId id) = 0;
         virtual void stoppedAll() = 0;
         virtual void volumeChanged(VoiceId id, double volumeDb) = 0;

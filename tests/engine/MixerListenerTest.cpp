@@ -30,8 +30,8 @@ class Replay : public Mixer::Listener {
   public:
     explicit Replay(Mixer& to) : m_to(to) {}
     void played(Mixer::VoiceId id, const std::shared_ptr<const SoundBuffer>& sound, double from,
-                double db, Mixer::Bus bus, double rate) override {
-        m_ids[id] = m_to.play(sound, from, db, bus, rate);
+                double db, Mixer::Bus bus, double rate, bool loop) override {
+        m_ids[id] = m_to.play(sound, from, db, bus, rate, loop);
         ++calls;
     }
     void stopped(Mixer::VoiceId id) override {

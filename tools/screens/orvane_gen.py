@@ -136,8 +136,6 @@ def summon_tracks(belt_sound, form, shine):
         *shockwave(land, form, "Body/Cincin", LENS, (0.2, 2.8), 0.5),
         pos("Body", [[0, BODY], [land, [BODY[0], BODY[1] + 10]], [land + 0.16, BODY]]),
         shake(land, 9, 5),
-        op("Sabuk/Body_Button_Left/Hint", [[0, 0.0], [1.2, 0.0], [1.5, 1.0]]),
-        op("Sabuk/Body_Button_Right/Hint", [[0, 0.0], [1.2, 0.0], [1.5, 1.0]]),
         # The belt waits with its hum from here.
         sound("Audio2", 1.35),
     ]
@@ -182,8 +180,6 @@ def henshin_tracks(form, climax, belt_picture, lamp_form, side_lamps=True, fire=
     c = climax
     tr = [
         *rest_body(),
-        op("Sabuk/Body_Button_Left/Hint", [[0, 1.0], [0.3, 0.0]]),
-        op("Sabuk/Body_Button_Right/Hint", [[0, 1.0], [0.3, 0.0]]),
         op("Body/Gelap", [[0, 0.0], [0.7, 0.86], [c - 0.02, 0.9], [c, 0.0]]),
         op("Body/Sabuk_Whirl_Pinggir", [[0, 0.0], [0.3, 0.0], [0.55, 1.0], [c, 1.0], [c + 0.02, 0.0]]),
         turn("Body/Sabuk_Whirl_Pinggir", [[0, 0], [c, 900]]),
@@ -439,7 +435,6 @@ def unform_tracks():
         turn("Body/Sabuk_Tetap", [[0, 0], [hit, 0], [hit + 0.45, 300], [2.39, 300], [2.4, 0]]),
         step("Sabuk/Body_Button_Center", "visible", [[0, True], [hit, False]]),
         step("Sabuk/Body_Button_Up", "visible", [[0, True], [hit, False]]),
-        op("Sabuk/Summon_Sabuk/Hint", [[0, 0.0], [2.0, 0.0], [2.4, 1.0]]),
     ]
 
 
@@ -760,8 +755,19 @@ def swing(pic_path, side, length=0.4):
 # ---------------------------------------------------------------- the elements
 
 
-def hint(name, picture, position, opacity=1.0, **kw):
-    return pic(name, picture, position=position, opacity=opacity, **kw)
+def hint(name, shape, position, when="", fill=False, **kw):
+    """A mark of what can be done next (the kit's Hint): shown while the controller's
+    fields in `when` hold, or, with `timer`, while a hold runs, its Fill growing."""
+    fields = {"when": when}
+    fields.update(kw.pop("fields", {}))
+    d = pic(name, "Texture/Ui/Hint_%s.png" % shape, position=position, script="Hint", fields=fields, **kw)
+    if fill:
+        d["children"] = [pic("Fill", "Texture/Ui/Hint_Fill.png")]
+    return d
+
+
+def hold_hint(name, position, timer, **kw):
+    return hint(name, "Hold", position, fill=True, fields={"timer": timer, "idle": False}, **kw)
 
 
 def picture(name, position=None, **kw):
@@ -909,18 +915,21 @@ senjata = {"name": "Senjata", "children": [
 
 sabuk = {"name": "Sabuk", "position": SABUK, "children": [
     {"name": "Summon_Sabuk", "kind": "Button", "position": [0, -10], "size": [640, 330], "children": [
-        hint("Hint", "Texture/Orvane/Hint_Tap.png", [0, 0], scale=[1.4, 1.4])]},
+        hint("Hint", "Tap", [0, 0], "!henshin", scale=[1.4, 1.4])]},
     {"name": "Hold_Click_Timer", "kind": "Timer", "wait_time": 0.2},
     {"name": "Body_Button_Left", "kind": "TouchButton", "position": [-168, 0], "size": [180, 200], "visible": False,
-     "children": [hint("Hint", "Texture/Orvane/Hint_Hold.png", [0, 0], opacity=0.0)]},
+     "children": [hint("Hint", "Hold", [0, 0], "!henshin !burn_mode")]},
     {"name": "Body_Button_Right", "kind": "TouchButton", "position": [168, 0], "size": [180, 200], "visible": False,
-     "children": [hint("Hint", "Texture/Orvane/Hint_Hold.png", [0, 0], opacity=0.0)]},
+     "children": [hint("Hint", "Hold", [0, 0], "!henshin !burn_mode")]},
     {"name": "Multi_Click_Timer", "kind": "Timer", "wait_time": 0.35},
     {"name": "Body_Button_Center", "kind": "TouchButton", "position": [0, 0], "size": [150, 190], "visible": False,
-     "children": [{"name": "Timer", "kind": "Timer", "wait_time": 1.0}]},
+     "children": [{"name": "Timer", "kind": "Timer", "wait_time": 1.0},
+                  hold_hint("Hint", [0, 0], "Sabuk/Body_Button_Center/Timer", scale=[1.3, 1.3])]},
     {"name": "Body_Button_Up", "kind": "Button", "position": [0, -125], "size": [170, 100], "visible": False,
      "picture": "Texture/Orvane/Tombol_Atas.png",
-     "children": [{"name": "Unhenshin_Timer", "kind": "Timer", "wait_time": 1.0}]},
+     "children": [{"name": "Unhenshin_Timer", "kind": "Timer", "wait_time": 1.0},
+                  hold_hint("Hint", [0, 0], "Sabuk/Body_Button_Up/Unhenshin_Timer"),
+                  hint("Hint_Kick", "Tap", [0, 0], "vantor_kick_ready", scale=[1.2, 1.2])]},
 ]}
 
 
@@ -933,8 +942,7 @@ def weapon_button(name, position, size, **kw):
 weapon_buttons = [
     # The flame sword lies tip to the left; its hilt is on the right, the lamp on the guard.
     weapon_button("Button_Flame_Sword_Gagang", [vx(FLAME_VIEW, 40 + 600), WEAPON_Y], [260, 240]),
-    weapon_button("Button_Flame_Sword_Lamp", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], [160, 200],
-                  picture="Texture/Orvane/Hint_Tap.png"),
+    weapon_button("Button_Flame_Sword_Lamp", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], [160, 200]),
     weapon_button("Button_Storm_Sword", [vx(STORM_VIEW, 40), WEAPON_Y], [1300, 420]),
     {**weapon_button("Dual_Sword_Burn_Button", [1000, WEAPON_Y], [1400, 420]),
      "script": "Camera_Follower", "fields": {"only_at": [BURN_VIEW]}},
@@ -944,15 +952,20 @@ weapon_buttons = [
 
 # Chevrons that show the way back home from each view, and, at home, to a drawn weapon.
 petunjuk = {"name": "Petunjuk", "children": [
-    {**pic("Geser", "Texture/Orvane/Hint_Chevron.png", position=[1700, 300], opacity=0.0),
+    hint("Lampu_Flame", "Tap", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], "!storm_hisatsu_ready"),
+    hold_hint("Tahan_Storm", [vx(STORM_VIEW, 40), WEAPON_Y], "Senjata/Storm_Sword/Storm_Hisatsu",
+              scale=[1.4, 1.4]),
+    hold_hint("Tahan_Burn", [vx(BURN_VIEW, 40), WEAPON_Y], "Senjata/Dual_Sword/Model/Dual/Burn_Hisatsu",
+              scale=[1.4, 1.4]),
+    {**pic("Geser", "Texture/Ui/Hint_Chevron.png", position=[1700, 300], opacity=0.0),
      "script": "Camera_Follower", "fields": {"only_at": [HOME]},
      "comment": "at home, where a slide leads to the drawn weapon"},
-    pic("Pulang_Flame", "Texture/Orvane/Hint_Chevron.png", position=[vx(FLAME_VIEW, 780), 180], rotation=180.0,
+    pic("Pulang_Flame", "Texture/Ui/Hint_Chevron.png", position=[vx(FLAME_VIEW, 780), 180], rotation=180.0,
         opacity=0.7),
-    pic("Pulang_Storm", "Texture/Orvane/Hint_Chevron.png", position=[vx(STORM_VIEW, -780), 180], opacity=0.7),
-    pic("Pulang_Shine_Right", "Texture/Orvane/Hint_Chevron.png", position=[vx(SHINE_RIGHT_VIEW, -780), 180],
+    pic("Pulang_Storm", "Texture/Ui/Hint_Chevron.png", position=[vx(STORM_VIEW, -780), 180], opacity=0.7),
+    pic("Pulang_Shine_Right", "Texture/Ui/Hint_Chevron.png", position=[vx(SHINE_RIGHT_VIEW, -780), 180],
         opacity=0.7),
-    {**pic("Pulang_Kiri", "Texture/Orvane/Hint_Chevron.png", position=[1740, 180], rotation=180.0, opacity=0.7),
+    {**pic("Pulang_Kiri", "Texture/Ui/Hint_Chevron.png", position=[1740, 180], rotation=180.0, opacity=0.7),
      "script": "Camera_Follower", "fields": {"only_at": [BURN_VIEW, SHINE_LEFT_VIEW]}},
 ]}
 
@@ -993,11 +1006,8 @@ ANIMS = [summon, summon_burn, henshin_flame, henshin_storm, henshin_ground, hens
          kick_charge, punch_charge, shine_charge, kick_ground, punch_burn, kick_shine,
          horns_open, flame_finisher, horns_close, storm_finisher]
 
-# The loops that run while the screen waits: hints that pulse, the worn belt's lamp breathing.
+# The loops that run while the screen waits: the worn belt's lamp breathing, the chevron pulsing.
 ambient = player("Ambient", [anim("Idle", 2.0, [
-    sc("Sabuk/Summon_Sabuk/Hint", [[0, 1.2], [0.5, 1.55], [1.0, 1.2], [1.5, 1.55], [2.0, 1.2]]),
-    sc("Sabuk/Body_Button_Left/Hint", [[0, 0.9], [1.0, 1.25], [2.0, 0.9]]),
-    sc("Sabuk/Body_Button_Right/Hint", [[0, 0.9], [1.0, 1.25], [2.0, 0.9]]),
     op("Body/Sabuk_Tetap/Lampu/Halo", [[0, 0.2], [1.0, 0.55], [2.0, 0.2]]),
     sc("Petunjuk/Geser", [[0, 1.0], [0.5, 1.2], [1.0, 1.0], [1.5, 1.2], [2.0, 1.0]]),
 ], loop=True)], autoplay="Idle")

@@ -288,7 +288,7 @@
           const c = d.cmds;
           for (let i = 0; i < c.length;) {
             switch (c[i]) {
-              case 1: x.vw_play(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6]); i += 7; break;
+              case 1: x.vw_play(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6], c[i + 7]); i += 8; break;
               case 2: x.vw_stop(c[i + 1]); i += 2; break;
               case 3: x.vw_stop_all(); i += 1; break;
               case 4: x.vw_volume(c[i + 1], c[i + 2]); i += 3; break;

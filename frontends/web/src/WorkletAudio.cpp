@@ -62,11 +62,12 @@ void WorkletAudio::forgetGone() {
 }
 
 void WorkletAudio::played(Mixer::VoiceId id, const std::shared_ptr<const SoundBuffer>& sound,
-                          double fromSeconds, double volumeDb, Mixer::Bus bus, double rate) {
+                          double fromSeconds, double volumeDb, Mixer::Bus bus, double rate,
+                          bool loop) {
     if (!sound) return;
     const int s = soundId(sound);
     m_cmds.insert(m_cmds.end(), {double(Play), double(id), double(s), fromSeconds, volumeDb,
-                                 bus == Mixer::Bus::Music ? 1.0 : 0.0, rate});
+                                 bus == Mixer::Bus::Music ? 1.0 : 0.0, rate, loop ? 1.0 : 0.0});
     m_played = true;
 }
 

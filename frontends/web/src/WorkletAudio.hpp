@@ -26,7 +26,8 @@ class WorkletAudio : public Mixer::Listener {
     void flush(std::uint64_t at);
 
     void played(Mixer::VoiceId id, const std::shared_ptr<const SoundBuffer>& sound,
-                double fromSeconds, double volumeDb, Mixer::Bus bus, double rate) override;
+                double fromSeconds, double volumeDb, Mixer::Bus bus, double rate,
+                bool loop) override;
     void stopped(Mixer::VoiceId id) override;
     void stoppedAll() override;
     void volumeChanged(Mixer::VoiceId id, double volumeDb) override;

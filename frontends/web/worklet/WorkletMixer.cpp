@@ -60,12 +60,12 @@ EMSCRIPTEN_KEEPALIVE void vw_forget(int id) {
 }
 
 EMSCRIPTEN_KEEPALIVE void vw_play(double voice, int sound, double from, double db, int bus,
-                                  double rate) {
+                                  double rate, int loop) {
     if (!worklet) return;
     auto it = worklet->sounds.find(sound);
     if (it == worklet->sounds.end()) return;
-    const auto id = worklet->mixer.play(it->second, from, db,
-                                        bus == 1 ? Mixer::Bus::Music : Mixer::Bus::Effects, rate);
+    const auto id = worklet->mixer.play(
+        it->second, from, db, bus == 1 ? Mixer::Bus::Music : Mixer::Bus::Effects, rate, loop != 0);
     if (id) worklet->voices[voice] = id;
     // The page's voices only ever grow; ended ones are forgotten now and then.
     if (worklet->voices.size() > 256) {
