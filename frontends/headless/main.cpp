@@ -28,9 +28,20 @@ int main(int argc, char** argv) {
     vantor::app::registerAppScripts();
     vantor::AppHooks hooks = vantor::app::appHooks();
     if (opts->monkey) return vantor::runMonkey(*opts, hooks);
+    std::string noWindow;
 #if VANTOR_HAVE_SDL
-    if (vantor::sdl::wanted(*opts)) return vantor::sdl::runDesktop(*opts, hooks);
+    if (vantor::sdl::wanted(*opts, &noWindow)) return vantor::sdl::runDesktop(*opts, hooks);
     vantor::sdl::addScreenshotHook(hooks);
 #endif
+    if (!opts->script) {
+        // The demo says what it is, and how to get the window instead.
+        if (!noWindow.empty()) std::cerr << "vantor: " << noWindow << ".\n";
+        std::cerr << "vantor: this is the headless demo: a short scripted look at the app, its "
+                     "events printed as JSON lines.\n"
+                     "vantor: run it where a display is (DISPLAY or WAYLAND_DISPLAY) for the "
+                     "window; 'vantor --help' for scripts and the other options.\n";
+    } else if (!noWindow.empty() && !opts->headless) {
+        std::cerr << "vantor: " << noWindow << "; running the script without a window.\n";
+    }
     return vantor::runHeadless(*opts, hooks, vantor::app::demoScript());
 }

@@ -71,12 +71,31 @@ int runOffscreen(const RunOptions& opts, const AppHooks& given) {
 
 } // namespace
 
-bool wanted(const RunOptions& opts) {
+bool wanted(const RunOptions& opts, std::string* why) {
+    const auto because = [&](std::string text) {
+        if (why) *why = std::move(text);
+        return false;
+    };
     if (opts.screenshot) return true;
     if (opts.headless) return false;
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+        return because("there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    const std::string display =
+        set("WAYLAND_DISPLAY") ? std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY")
+        : set("DISPLAY")       ? std::string("DISPLAY=") + std::getenv("DISPLAY")
+                               : std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER");
+    // Only the display that was named is tried: no other driver's probing
+    // (nor a fall-back to one that draws nowhere).
+    if (!set("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, set("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return because("the display " + display + " cannot be opened (" + SDL_GetError() + ")");
+    // Where no real display answers, SDL may settle on a driver that draws
+    // nowhere; a window there would run unseen and never end.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if ((driver == "offscreen" || driver == "dummy") && !set("SDL_VIDEODRIVER"))
+        return because("the display " + display + " cannot be opened");
     return true;
 }
 

@@ -9,15 +9,17 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace vantor::sdl {
 
 /// Whether `vantor` should use this front end: not with --headless, and
 /// only where a display is there (DISPLAY or WAYLAND_DISPLAY, or an
-/// SDL_VIDEODRIVER chosen by hand, and SDL's video starts). --screenshot
-/// always does: it draws without a display.
-bool wanted(const RunOptions& opts);
+/// SDL_VIDEODRIVER chosen by hand, and SDL's video starts on a real
+/// driver). --screenshot always does: it draws without a display. When it
+/// should not and --headless was not asked for, `why` says why.
+bool wanted(const RunOptions& opts, std::string* why = nullptr);
 
 /// Runs the app on the desktop and returns the process exit code:
 /// * with --screenshot: the script (or a short wait) runs as the headless

@@ -58,6 +58,15 @@ const server = http.createServer((req, res) => {
     else fs.createReadStream(file).pipe(res);
   });
 });
+server.on('error', (err) => {
+  if (err.code === 'EADDRINUSE') {
+    console.error(`web-serve: port ${port} is taken by another program; pick another one, ` +
+                  `for example PORT=${Number(port) + 1} scripts/web-serve`);
+  } else {
+    console.error(`web-serve: cannot serve on port ${port}: ${err.message}`);
+  }
+  process.exit(1);
+});
 server.listen(port, '127.0.0.1', () => {
   console.log(`serving ${root} at http://127.0.0.1:${server.address().port}/`);
 });
