@@ -242,6 +242,8 @@ TEST(KordanUnform, PutsTheWeaponsBackAndTheMeterFadesAndStays) {
     s.at("Weapon/Right/SB-29/Blade_Mask")->setRotation(0);
     s.at("Weapon/Left/DG-85/Blade_Mask/Blade")->setPosition({900, 0});
     s.at("Weapon/Right/Vortig_Accel/Stick")->setPosition({-2012, 0});
+    s.at("Weapon/Right/HK-16/Claw")->setPosition({-2300, 0});
+    s.at("Weapon/Right/RV-73/Body_Up/Rocket_Mask")->setPosition({-5030, -1066});
     const double meter_before = s.meter();
 
     s.battery().start(0.02);
@@ -274,6 +276,11 @@ TEST(KordanUnform, PutsTheWeaponsBackAndTheMeterFadesAndStays) {
     EXPECT_LT(s.meter(), meter_before);
     EXPECT_GT(s.meter(), 0);
     EXPECT_TRUE(s.shown("Weapon/Left/PV-47")) << "the chosen weapon stays until the end";
+
+    // The claw is pulled home and the rocket stowed by tweens of 0.1 s.
+    s.wait(0.15);
+    EXPECT_EQ(s.at("Weapon/Right/HK-16/Claw")->position(), (Vec2{-1290, 0}));
+    EXPECT_EQ(s.at("Weapon/Right/RV-73/Body_Up/Rocket_Mask")->position(), (Vec2{1103, -738}));
 
     auto m = s.mark();
     s.settle();

@@ -98,14 +98,9 @@ class Screen {
         release();
     }
 
-    /// Events printed from now on.
-    std::size_t mark() const { return h.events().size(); }
+    std::size_t mark() const { return h.mark(); }
     std::vector<nlohmann::json> since(std::size_t from, const std::string& ev) const {
-        std::vector<nlohmann::json> sel;
-        auto all = h.events();
-        for (std::size_t i = from; i < all.size(); ++i)
-            if (all[i]["ev"] == ev) sel.push_back(all[i]);
-        return sel;
+        return h.events_since(from, ev);
     }
     /// Animations started on the screen's own player.
     std::vector<std::string> started(std::size_t from) const {

@@ -74,6 +74,18 @@ class Harness {
         return sel;
     }
 
+    /// How many events have been printed so far: a mark for `events_since`.
+    std::size_t mark() const { return events().size(); }
+
+    /// Events of one kind ("sound", "anim_started", ...) printed since a mark.
+    std::vector<nlohmann::json> events_since(std::size_t from, const std::string& ev) const {
+        std::vector<nlohmann::json> sel;
+        auto all = events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i]["ev"] == ev) sel.push_back(all[i]);
+        return sel;
+    }
+
     /// The value of `get PATH.field` or `get PATH:property` now.
     nlohmann::json get(const std::string& what) {
         run("get " + what);
