@@ -36,14 +36,7 @@ void bolt(cairo_t* cr, Rng& rng, double x, double y, double x1, double y1, int s
 
 // A soft round blob, alpha fading to nothing at `r`.
 void puff(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, c.r, c.g, c.b, alpha * 0.6);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    softOval(cr, x, y, r, r, c, alpha, alpha * 0.6);
 }
 
 // A ring of radius r and width w whose light falls off on both sides of its line,
@@ -114,18 +107,7 @@ void drawEffect(const Canvas& c) {
         glow(cr, cx, cy, s * 0.12, {1, 1, 1}, 1.0);
     } else if (shape == "blur") {
         // A soft white oval: a mask whose edge fades out evenly.
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, c.w / 2.0, c.h / 2.0);
-        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.8);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        cairo_restore(cr);
+        softOval(cr, cx, cy, c.w / 2.0, c.h / 2.0, {1, 1, 1}, 1, 0.8);
     } else if (shape == "flash") {
         glow(cr, cx, cy, s * 0.5, c.pal.glow, 1.0);
         glow(cr, cx, cy, s * 0.25, lighter(c.pal.glow, 0.8), 1.0);
@@ -232,18 +214,7 @@ void drawEffect(const Canvas& c) {
         puff(cr, cx - s * 0.05, cy - s * 0.08, s * 0.22, lighter(grey, 0.4), 0.25);
     } else if (shape == "shadow") {
         // A soft dark oval for the floor under a figure that has left the ground.
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, c.w / 2.0, c.h / 2.0);
-        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.6);
-        cairo_pattern_add_color_stop_rgba(g, 0.6, 0, 0, 0, 0.35);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-        cairo_restore(cr);
+        softOval(cr, cx, cy, c.w / 2.0, c.h / 2.0, {0, 0, 0}, 0.6, 0.35, 0.6);
     } else if (shape == "streak") {
         // A speed streak along `angle`: bright at its head on the right, fading behind.
         cairo_save(cr);

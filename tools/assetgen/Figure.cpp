@@ -435,18 +435,7 @@ void paintFigure(cairo_t* cr, Rect box, const Palette& pal, const FigureLook& lo
         const double floor = std::max(j.ankle[0].v, j.ankle[1].v) + 9.5;
         const double mid = (j.ankle[0].u + j.ankle[1].u) / 2;
         const double half = std::abs(j.ankle[1].u - j.ankle[0].u) / 2 + 17;
-        cairo_save(cr);
-        cairo_translate(cr, g.x(mid), g.y(floor));
-        cairo_scale(cr, half * g.s, 3.4 * g.s);
-        cairo_pattern_t* sh = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(sh, 0, 0, 0, 0, 0.55);
-        cairo_pattern_add_color_stop_rgba(sh, 0.6, 0, 0, 0, 0.3);
-        cairo_pattern_add_color_stop_rgba(sh, 1, 0, 0, 0, 0);
-        cairo_set_source(cr, sh);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(sh);
-        cairo_restore(cr);
+        softOval(cr, g.x(mid), g.y(floor), half * g.s, 3.4 * g.s, {0, 0, 0}, 0.55, 0.3, 0.6);
     }
 
     for (const auto& p : parts) {

@@ -41,6 +41,11 @@ void toyFill(cairo_t* cr, Rgb base, Rgb outline, double line);
 /// A soft radial glow (additive look on dark backgrounds, fades to transparent).
 void glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha = 1.0);
 
+/// A soft oval of colour `c` with radii rx, ry: alpha `inner` at the centre, `mid` at
+/// `at` (0..1) of the way out, nothing at its edge.
+void softOval(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double inner,
+              double mid, double at = 0.5);
+
 /// Strokes the current path several times, wide and faint to narrow and bright:
 /// a neon line. Clears the path.
 void neonStroke(cairo_t* cr, Rgb c, double width);

@@ -210,18 +210,9 @@ void finisher(Ctx& c) {
 }
 
 void charge(Ctx& c) {
+    // The charge layer, an octave above it and sparks that grow denser toward the end.
     const double T = c.T, p = c.p;
-    addTone(c.m, {.at = 0,
-                  .dur = T,
-                  .f0 = p,
-                  .f1 = p * 3,
-                  .amp = 0.35,
-                  .harmonics = 4,
-                  .vibHz = 7,
-                  .vibDepth = 0.015,
-                  .tremHz = 10,
-                  .tremDepth = 0.5,
-                  .env = swell(0.7, 0.08)});
+    layers(c, {{"charge", 0, T, 1.0}});
     addTone(c.m, {.at = 0,
                   .dur = T,
                   .f0 = p * 2.005,
@@ -229,9 +220,6 @@ void charge(Ctx& c) {
                   .amp = 0.15,
                   .harmonics = 2,
                   .env = swell(0.8, 0.08)});
-    addNoise(
-        c.m, c.rng,
-        {.at = 0, .dur = T, .amp = 0.2, .c0 = 800, .c1 = 8000, .q = 3, .env = swell(0.9, 0.08)});
     for (int i = 0; i < 12; ++i) {
         const double at = c.rng.range(0.2, 0.92) * T;
         addClick(c.m, c.rng, at, c.rng.range(3000, 6000), 0.2 * at / T, c.rng.bipolar());

@@ -22,20 +22,13 @@ constexpr double kHorizon = 230;
 // Hero colour stays outside this many units either side of the centre.
 constexpr double kColumn = 440;
 
+// A soft oval light; with `inner`, it holds 70% of its strength that far out.
 void radial(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha,
-            double inner = 0.0) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    if (inner > 0) cairo_pattern_add_color_stop_rgba(g, inner, c.r, c.g, c.b, alpha * 0.7);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+            double inner = 0) {
+    if (inner > 0)
+        softOval(cr, cx, cy, rx, ry, c, alpha, alpha * 0.7, inner);
+    else
+        softOval(cr, cx, cy, rx, ry, c, alpha, alpha * 0.5, 0.5);
 }
 
 // A soft beam of light from (x0, y0) widening to `w1` at (x1, y1), fading along.
