@@ -125,14 +125,11 @@ class Screen {
     }
 
     // --- what happened since a mark ---------------------------------------------------
-    std::size_t mark() const { return h.events().size(); }
+    std::size_t mark() const { return h.mark(); }
     std::vector<nlohmann::json> since(std::size_t from, const std::string& ev) const {
-        std::vector<nlohmann::json> sel;
-        auto all = h.events();
-        for (std::size_t i = from; i < all.size(); ++i)
-            if (all[i]["ev"] == ev) sel.push_back(all[i]);
-        return sel;
+        return h.events_since(from, ev);
     }
+    /// The sounds started, by stream.
     std::vector<std::string> sounds(std::size_t from) const {
         std::vector<std::string> s;
         for (auto& e : since(from, "sound"))
@@ -151,11 +148,11 @@ class Screen {
             ms.push_back(e["ms"]);
         return ms;
     }
+    /// The sequences started on the screen's own player.
     std::vector<std::string> started(std::size_t from) const {
         std::vector<std::string> names;
         for (auto& e : since(from, "anim_started"))
-            if (e["player"].get<std::string>().ends_with("Tessik/AnimationPlayer"))
-                names.push_back(e["name"]);
+            if (e["player"] == "Shell/Game/Tessik/AnimationPlayer") names.push_back(e["name"]);
         return names;
     }
 

@@ -7,7 +7,7 @@ helmet to the knees with the belt large at the waist; the lamp a layer of its ow
 as pictures swapped by the animations; the pistol built of parts that move."""
 import math
 
-from screenlib import C, P, add, anim, blink, main, pic, rot, spark_prefab
+from screenlib import C, P, add, anim, blink, hint, main, pic, rot, spark_prefab
 
 T = "Texture/Another_Orvane/"
 
@@ -272,15 +272,6 @@ reset = anim("RESET", 0.05, [
     P("FX/Crack", "opacity", [[0, 0.0]]),
     P("FX/Charge", "emitting", [[0, False]], "step"),
 ], "every element the belt animations move, back at its start")
-
-
-def hint(name, picture, position, when, **kw):
-    """A hint mark (docs/art.md, "Hints"): a picture, so it never takes a touch."""
-    fields = {"when": when}
-    fields.update(kw.pop("fields", {}))
-    d = pic(name, picture, position, script="Hint", fields=fields)
-    d.update(kw)
-    return d
 
 
 # ---------------------------------------------------------------- the pistol

@@ -169,13 +169,13 @@ GUIDES = [
              [BODY["rhand"]]),
         ]),
         ("weapon\tshape=claw hero=Tessik", "Claws", [
-            ("Normal form: hold the hand button: the claws come out.", "hold", [CLAW["button"]]),
+            ("Normal form: hold the hand button (lower right): the claws come out.", "hold", [CLAW["button"]]),
             ("Tap the hand button: a claw strike.", "tap", [CLAW["blades"]]),
             ("A change of view puts the claws away.", "sideways", [CLAW["band"]]),
             ("Exceed form: every press strikes with both hands.", "tap", [CLAW["blades"]]),
         ]),
         ("weapon\tshape=whip hero=Tessik", "Whip", [
-            ("Normal form: tap the hand button: the whip comes out.", "tap", [WHIP["handle"]]),
+            ("Normal form: tap the hand button (lower right): the whip comes out.", "tap", [WHIP["handle"]]),
             ("Tap it again: the whip goes back.", "tap", [WHIP["tip"]]),
             ("With the whip out the view stays and the finisher waits.", "look", [WHIP["cord"]]),
         ]),

@@ -63,6 +63,16 @@ def button(name, position, size, **kw):
     return d
 
 
+def hint(name, picture, position, when, **kw):
+    """A hint mark (docs/art.md, "Hints"): a picture with the kit's Hint behaviour, so it never
+    takes a touch; `fields` adds the behaviour's other fields (done, timer, idle, once, pulse)."""
+    fields = {"when": when}
+    fields.update(kw.pop("fields", {}))
+    d = pic(name, picture, position, script="Hint", fields=fields)
+    d.update(kw)
+    return d
+
+
 def connection(frm, signal, method, to=None, binds=None):
     d = {"from": frm, "signal": signal}
     if to is not None:
