@@ -117,10 +117,20 @@ void drawEffect(const Canvas& c) {
         setColor(cr, lighter(c.pal.glow, 0.75));
         cairo_fill(cr);
     } else if (shape == "bolt") {
+        // The bolt thins out at both ends, so it never stops at the picture's edge.
+        cairo_push_group(cr);
         bolt(cr, rng, c.w * 0.5, 0, c.w * rng.range(0.35, 0.65), c.h, 12);
         neonStroke(cr, c.pal.glow, s * 0.03);
         bolt(cr, rng, c.w * 0.5, c.h * 0.35, c.w * rng.range(0.1, 0.3), c.h * 0.7, 6);
         neonStroke(cr, c.pal.glow, s * 0.018);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, c.h);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.2);
+        cairo_pattern_add_color_stop_rgba(fade, 0.12, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 0.75, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
     } else if (shape == "ring") {
         // A thin bright ring with a soft glow on both sides of its line.
         const double w = s * r.real("thick", 0.03);
