@@ -98,6 +98,61 @@ class Screen {
         release();
     }
 
+    // ----- the weapons
+
+    /// Finger 0 down on the button at `path` (from the screen's root), as a
+    /// real finger would touch it on the screen now; `tap` lifts it again.
+    void press(const std::string& path) { run("press @/" + path + "\nframes 1"); }
+    void tap(const std::string& path) {
+        press(path);
+        release();
+    }
+    /// Finger 0 moved by (dx, dy), then `n` frames for the part to follow.
+    void drag(double dx, double dy = 0, int n = 20) {
+        run("drag " + std::to_string(dx) + " " + std::to_string(dy) + "\nframes " +
+            std::to_string(n));
+    }
+    /// Cycles a side's weapon button until `name` is chosen; its side reset
+    /// has played out.
+    void choose(int side, const std::string& name) {
+        for (int i = 0; i < 6 && c().weapon_name(side) != name; ++i)
+            press_weapon_button(side);
+        ASSERT_EQ(c().weapon_name(side), name);
+        settle();
+    }
+    /// Transformed, `name` chosen, and the camera at that side's station.
+    void to_weapon(int side, const std::string& name) {
+        transform();
+        choose(side, name);
+        slide(side == 0 ? 500 : -500);
+        ASSERT_NE(c().camera_position, app::Kordan_Control::kHomeStation);
+    }
+    vantor::Vec2 pos(const std::string& path) const { return at(path)->position(); }
+    double rotation(const std::string& path) const { return at(path)->rotation(); }
+    /// The vibrations asked for since `from`, in milliseconds.
+    std::vector<int> vibrations(std::size_t from) const {
+        std::vector<int> ms;
+        for (auto& e : since(from, "vibrate"))
+            ms.push_back(e["ms"]);
+        return ms;
+    }
+    /// How many times `stream` started since `from`, on any player.
+    int count_sound(std::size_t from, const std::string& stream) const {
+        int n = 0;
+        for (auto& e : since(from, "sound"))
+            if (e["stream"] == stream) ++n;
+        return n;
+    }
+    /// Effects (sparks, casings, explosions) attached since `from` under
+    /// `holder` (a path from the screen's root): their animations starting.
+    int count_effects(std::size_t from, const std::string& holder) const {
+        int n = 0;
+        const std::string under = "Kordan/" + holder + "/";
+        for (auto& e : since(from, "anim_started"))
+            if (e["player"].get<std::string>().find(under) != std::string::npos) ++n;
+        return n;
+    }
+
     std::size_t mark() const { return h.mark(); }
     std::vector<nlohmann::json> since(std::size_t from, const std::string& ev) const {
         return h.events_since(from, ev);
