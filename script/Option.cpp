@@ -1,10 +1,12 @@
 #include "script/Option.hpp"
 
 #include "engine/scene/SceneTree.hpp"
+#include "engine/services/FileOps.hpp"
 #include "script/Register.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace app {
 
@@ -48,10 +50,29 @@ void Option::ready() {
     // A missing or unreadable file leaves the copy empty and the defaults
     // in force; the next save writes a complete file.
     save_tmp = ConfigFile{};
-    if (!save_path.empty())
-        if (auto doc = ConfigFile::load(save_path)) save_tmp = std::move(*doc);
+    m_onDisk.reset();
+    m_keepFile.clear();
+    m_told = false;
+    if (!save_path.empty()) {
+        ::vantor::ConfigLoadFailure why = ::vantor::ConfigLoadFailure::None;
+        if (auto doc = ConfigFile::load(save_path, &why)) {
+            save_tmp = std::move(*doc);
+            m_onDisk = save_tmp.serialize();
+        } else if (why == ::vantor::ConfigLoadFailure::Unreadable &&
+                   !std::filesystem::is_directory(save_path)) {
+            // The user's file stays as it is; this run's settings live in memory.
+            m_keepFile = doc.error();
+        }
+    }
     m_keptStored.fill(std::nullopt);
     loadData();
+}
+
+void Option::tell(const std::string& problem) {
+    if (m_told) return;
+    m_told = true;
+    tree().reportError("settings not saved: " + problem +
+                       " (they are kept for this run; each change tries again)");
 }
 
 void Option::loadData() {
@@ -97,7 +118,17 @@ void Option::saveData() {
         save_tmp.set(k.section, k.key, now);
     }
     if (save_path.empty()) return;
-    (void)save_tmp.save(save_path);
+    const std::string text = save_tmp.serialize();
+    if (m_onDisk && *m_onDisk == text) return;
+    if (!m_keepFile.empty()) return tell(m_keepFile + ", so it is left as it is");
+    // A file the user made read-only stays as it is.
+    if (auto mode =
+            ::vantor::FileOps::system().mode(::vantor::FileOps::system().resolve(save_path));
+        mode && (*mode & 0222) == 0)
+        return tell(save_path + " is read-only");
+    if (auto r = ::vantor::writeFileAtomically(save_path, text); !r) return tell(r.error());
+    m_onDisk = text;
+    m_told = false;
 }
 
 std::string Option::outfitPicture(int n) {

@@ -40,8 +40,12 @@ class Option : public ::vantor::Script {
     /// Sets each field from the copy; a key the copy lacks, or holds a value
     /// of the wrong type in, leaves its field as it is.
     void loadData();
-    /// Puts the fields into the copy and replaces the file with it. A failed
-    /// write goes unnoticed; the next save tries again.
+    /// Puts the fields into the copy and replaces the file with it, when the
+    /// text differs from what is on disk. A save that fails keeps the values
+    /// in memory and is reported once (SceneTree::reportError: standard error
+    /// on the desktop, the console in the browser); the next save tries
+    /// again. A file that is there but could not be read (too large, not
+    /// readable) is never written over, nor is one made read-only.
     void saveData();
 
     /// The outfit picture of outfit n, n kept within 1 to 8.
@@ -54,6 +58,14 @@ class Option : public ::vantor::Script {
     /// value it could not take as it is. While the field still holds that,
     /// saving leaves the stored value alone.
     std::array<std::optional<Value>, 4> m_keptStored;
+    /// The text of the file as last read or written: a save that would
+    /// write the same leaves it alone.
+    std::optional<std::string> m_onDisk;
+    /// Why the file must not be written over (it could not be read), or empty.
+    std::string m_keepFile;
+    /// A problem has been reported since the last good save.
+    bool m_told = false;
+    void tell(const std::string& problem);
 };
 
 } // namespace app

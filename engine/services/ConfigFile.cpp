@@ -1,5 +1,7 @@
 #include "engine/services/ConfigFile.hpp"
 
+#include "engine/services/FileOps.hpp"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -8,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include <signal.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,9 +22,6 @@ namespace vantor {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A settings file is a handful of lines; anything far bigger is not one.
-constexpr std::size_t kMaxFileSize = 1 << 20;
 
 std::string_view trim(std::string_view s) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
@@ -220,42 +221,105 @@ std::string errnoText(int err) {
 
 std::atomic<unsigned> g_tempCounter{0};
 
+// The text an entry line gets when its value is set.
+std::string entryText(const std::string& key, const Value& v) {
+    std::string out = key + "=";
+    if (v.isBool())
+        out += v.asBool() ? "true" : "false";
+    else if (v.isInt())
+        out += std::to_string(v.asInt());
+    else if (v.isReal())
+        out += realText(v.asReal());
+    else
+        out += quoted(v.asText());
+    return out;
+}
+
+// The same stored value: the same type, and the same number or text (NaN is
+// the same as NaN, and -0.0 differs from 0.0, as their texts do).
+bool sameValue(const Value& a, const Value& b) {
+    if (a.type() != b.type()) return false;
+    if (a.isReal()) return realText(a.asReal()) == realText(b.asReal());
+    return a == b;
+}
+
 } // namespace
 
 const ConfigFile::Section* ConfigFile::findSection(std::string_view name) const {
-    for (const auto& s : m_sections)
-        if (s.name == name) return &s;
-    return nullptr;
+    auto it = m_sectionIndex.find(std::string(name));
+    return it == m_sectionIndex.end() ? nullptr : &m_sections[std::size_t(it->second)];
 }
 
-ConfigFile::Section& ConfigFile::sectionFor(std::string_view name) {
-    for (auto& s : m_sections)
-        if (s.name == name) return s;
-    m_sections.push_back(Section{std::string(name), {}});
-    return m_sections.back();
+int ConfigFile::sectionIndex(std::string_view name) {
+    auto [it, fresh] = m_sectionIndex.try_emplace(std::string(name), int(m_sections.size()));
+    if (fresh) m_sections.push_back(Section{std::string(name), {}, {}, 0});
+    return it->second;
+}
+
+// Where each section's keys stand and ends, from the lines (after a line was
+// put in or taken out: settings change rarely, documents are small).
+void ConfigFile::reindex() {
+    for (auto& sec : m_sections) {
+        sec.order.clear();
+        sec.last.clear();
+        sec.end = 0;
+    }
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& l = m_lines[i];
+        if (l.kind == Kind::Other) continue;
+        Section& sec = m_sections[std::size_t(l.section)];
+        sec.end = i + 1;
+        if (l.kind != Kind::Entry) continue;
+        if (sec.last.try_emplace(l.key, i).second)
+            sec.order.push_back(l.key);
+        else
+            sec.last[l.key] = i;
+    }
+}
+
+void ConfigFile::insertLine(std::size_t at, Line line) {
+    m_lines.insert(m_lines.begin() + std::ptrdiff_t(std::min(at, m_lines.size())), std::move(line));
+    reindex();
 }
 
 ConfigFile ConfigFile::parse(std::string_view text) {
     ConfigFile doc;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-
-    std::string current;       // the section the next keys go to
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        doc.m_bom = true;
+        text.remove_prefix(3);
+    }
+    int current = -1;          // the section the next keys go to (-1: before any header)
     bool brokenHeader = false; // keys under a broken header would land in the wrong section
+    bool eolSeen = false;
     int lineNo = 0;
-    for (std::size_t pos = 0; pos <= text.size();) {
+    std::size_t pos = 0;
+    doc.m_finalEol = true;
+    while (pos < text.size()) {
         ++lineNo;
-        std::size_t nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) nl = text.size();
-        std::string_view raw = text.substr(pos, nl - pos);
-        pos = nl + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        std::string_view line = trim(raw);
+        // A line ends at LF, CR LF or a lone CR.
+        std::size_t end = text.find_first_of("\r\n", pos);
+        std::size_t next = text.size();
+        if (end == std::string_view::npos) {
+            end = text.size();
+            doc.m_finalEol = false;
+        } else {
+            const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+            next = end + (crlf ? 2 : 1);
+            if (!eolSeen) {
+                doc.m_eol = std::string(text.substr(end, next - end));
+                eolSeen = true;
+            }
+        }
+        Line l;
+        l.text = std::string(text.substr(pos, end - pos));
+        pos = next;
+        std::string_view line = trim(l.text);
         const auto skip = [&](std::string_view why) {
             doc.m_skipped.push_back("line " + std::to_string(lineNo) + ": " + std::string(why));
         };
 
-        if (line.empty() || startsComment(line)) continue;
-        if (line[0] == '[') {
+        if (line.empty() || startsComment(line)) {
+        } else if (line[0] == '[') {
             std::size_t close = line.find(']');
             std::string_view name = close == std::string_view::npos
                                         ? std::string_view{}
@@ -272,9 +336,10 @@ ConfigFile ConfigFile::parse(std::string_view text) {
                 skip("text after the section header");
                 brokenHeader = true;
             } else {
-                current = std::string(name);
+                current = doc.sectionIndex(name);
                 brokenHeader = false;
-                doc.sectionFor(current);
+                l.kind = Kind::Header;
+                l.section = current;
             }
         } else if (brokenHeader) {
             skip("key under a broken section header");
@@ -285,36 +350,22 @@ ConfigFile ConfigFile::parse(std::string_view text) {
         } else if (auto value = parseValue(trim(line.substr(eq + 1))); !value) {
             skip("quoted value without its closing quote");
         } else {
-            doc.set(current, key, *value);
+            l.kind = Kind::Entry;
+            l.section = current >= 0 ? current : doc.sectionIndex("");
+            l.key = std::string(key);
+            l.value = std::move(*value);
         }
+        doc.m_lines.push_back(std::move(l));
     }
+    doc.reindex();
     return doc;
 }
 
 std::string ConfigFile::serialize() const {
-    std::string out;
-    const auto writeEntries = [&out](const Section& s) {
-        for (const auto& e : s.entries) {
-            out += e.key;
-            out += '=';
-            if (e.value.isBool())
-                out += e.value.asBool() ? "true" : "false";
-            else if (e.value.isInt())
-                out += std::to_string(e.value.asInt());
-            else if (e.value.isReal())
-                out += realText(e.value.asReal());
-            else
-                out += quoted(e.value.asText());
-            out += '\n';
-        }
-    };
-    // Keys outside any section can only be read back if they come first.
-    if (const Section* top = findSection("")) writeEntries(*top);
-    for (const auto& s : m_sections) {
-        if (s.name.empty()) continue;
-        if (!out.empty()) out += '\n';
-        out += '[' + s.name + "]\n";
-        writeEntries(s);
+    std::string out = m_bom ? "\xEF\xBB\xBF" : "";
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        out += m_lines[i].text;
+        if (i + 1 < m_lines.size() || m_finalEol) out += m_eol;
     }
     return out;
 }
@@ -322,35 +373,64 @@ std::string ConfigFile::serialize() const {
 std::optional<Value> ConfigFile::get(std::string_view section, std::string_view key) const {
     const Section* s = findSection(section);
     if (!s) return std::nullopt;
-    for (const auto& e : s->entries)
-        if (e.key == key) return e.value;
-    return std::nullopt;
+    auto it = s->last.find(std::string(key));
+    if (it == s->last.end()) return std::nullopt;
+    return m_lines[it->second].value;
 }
 
 bool ConfigFile::set(std::string_view section, std::string_view key, const Value& value) {
     if (!writable(value) || !validKey(key) || !validSectionName(section)) return false;
-    Section& s = sectionFor(section);
-    for (auto& e : s.entries) {
-        if (e.key == key) {
-            e.value = value;
+    if (const Section* s = findSection(section)) {
+        if (auto it = s->last.find(std::string(key)); it != s->last.end()) {
+            Line& l = m_lines[it->second];
+            if (!sameValue(l.value, value)) {
+                l.text = entryText(l.key, value);
+                l.value = value;
+            }
             return true;
         }
     }
-    s.entries.push_back(Entry{std::string(key), value});
+    // A text whose last line has no end gets one before anything is added.
+    m_finalEol = true;
+    Line entry;
+    entry.kind = Kind::Entry;
+    entry.key = std::string(key);
+    entry.value = value;
+    entry.text = entryText(entry.key, value);
+    if (const Section* s = findSection(section); s && s->end > 0) {
+        entry.section = sectionIndex(section);
+        insertLine(s->end, std::move(entry));
+        return true;
+    }
+    entry.section = sectionIndex(section);
+    if (section.empty()) {
+        // Keys outside any section can only be read back before the first header.
+        std::size_t firstHeader = 0;
+        while (firstHeader < m_lines.size() && m_lines[firstHeader].kind != Kind::Header)
+            ++firstHeader;
+        insertLine(firstHeader, std::move(entry));
+        return true;
+    }
+    if (!m_lines.empty() && !trim(m_lines.back().text).empty()) m_lines.push_back(Line{});
+    Line header;
+    header.kind = Kind::Header;
+    header.section = entry.section;
+    header.text = "[" + std::string(section) + "]";
+    m_lines.push_back(std::move(header));
+    m_lines.push_back(std::move(entry));
+    reindex();
     return true;
 }
 
 bool ConfigFile::erase(std::string_view section, std::string_view key) {
-    for (auto& s : m_sections) {
-        if (s.name != section) continue;
-        for (auto it = s.entries.begin(); it != s.entries.end(); ++it) {
-            if (it->key == key) {
-                s.entries.erase(it);
-                return true;
-            }
-        }
-    }
-    return false;
+    const Section* s = findSection(section);
+    if (!s || !s->last.count(std::string(key))) return false;
+    const int index = m_sectionIndex.at(std::string(section));
+    std::erase_if(m_lines, [&](const Line& l) {
+        return l.kind == Kind::Entry && l.section == index && l.key == key;
+    });
+    reindex();
+    return true;
 }
 
 std::vector<std::string> ConfigFile::sections() const {
@@ -361,11 +441,8 @@ std::vector<std::string> ConfigFile::sections() const {
 }
 
 std::vector<std::string> ConfigFile::keys(std::string_view section) const {
-    std::vector<std::string> names;
-    if (const Section* s = findSection(section))
-        for (const auto& e : s->entries)
-            names.push_back(e.key);
-    return names;
+    const Section* s = findSection(section);
+    return s ? s->order : std::vector<std::string>{};
 }
 
 Result<ConfigFile> ConfigFile::load(const fs::path& path, ConfigLoadFailure* failure) {
@@ -387,7 +464,7 @@ Result<ConfigFile> ConfigFile::load(const fs::path& path, ConfigLoadFailure* fai
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fail(ConfigLoadFailure::Unreadable, "cannot open: " + errnoText(errno));
     std::string text;
-    char buf[4096];
+    char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
@@ -400,7 +477,9 @@ Result<ConfigFile> ConfigFile::load(const fs::path& path, ConfigLoadFailure* fai
         text.append(buf, static_cast<std::size_t>(n));
         if (text.size() > kMaxFileSize) {
             ::close(fd);
-            return fail(ConfigLoadFailure::Unreadable, "too large for a settings file");
+            return fail(ConfigLoadFailure::Unreadable, "over " +
+                                                           std::to_string(kMaxFileSize >> 20) +
+                                                           " MiB, too large for a settings file");
         }
     }
     ::close(fd);
@@ -412,14 +491,40 @@ Result<void> ConfigFile::save(const fs::path& path) const {
     return writeFileAtomically(path, serialize());
 }
 
+namespace {
+
+// Temporary files of this name left by a save that was killed: their
+// process is gone. (One of a save running right now is left alone.)
+void removeStaleTemporaries(FileOps& ops, const std::string& dir, const std::string& name) {
+    const std::string prefix = "." + name + ".tmp.";
+    for (const auto& entry : ops.list(dir)) {
+        if (!entry.starts_with(prefix)) continue;
+        const std::string rest = entry.substr(prefix.size());
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        const bool gone =
+            pid <= 0 || (pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+        if (gone) ops.remove(dir + "/" + entry);
+    }
+}
+
+} // namespace
+
 Result<void> writeFileAtomically(const fs::path& path, std::string_view contents) {
+    return writeFileAtomically(path, contents, FileOps::system());
+}
+
+Result<void> writeFileAtomically(const fs::path& given, std::string_view contents, FileOps& ops) {
+    if (given.filename().empty()) return Error{given.string() + ": no file name"};
+    // Through a link to the file it names, in that file's own directory.
+    const fs::path path = ops.resolve(given.string());
     const fs::path name = path.filename();
-    if (name.empty()) return Error{path.string() + ": no file name"};
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return Error{dir.string() + ": cannot create the directory: " + ec.message()};
+    if (ops.makeDirs(dir.string()) != 0)
+        return Error{given.string() + ": cannot create the directory " + dir.string() + ": " +
+                     errnoText(errno)};
+    removeStaleTemporaries(ops, dir.string(), name.string());
+    const std::optional<unsigned> oldMode = ops.mode(path.string());
 
     // The temporary file sits next to the target: a rename within one
     // directory is what makes the swap all-or-nothing.
@@ -428,41 +533,41 @@ Result<void> writeFileAtomically(const fs::path& path, std::string_view contents
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tmp = dir / ("." + name.string() + ".tmp." + std::to_string(::getpid()) + "." +
                      std::to_string(g_tempCounter.fetch_add(1)));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ops.create(tmp.string(), 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0)
-        return Error{tmp.string() + ": cannot create a temporary file: " + errnoText(errno)};
+        return Error{given.string() + ": cannot create a temporary file in " + dir.string() + ": " +
+                     errnoText(errno)};
 
     const auto abandon = [&](const std::string& what, int err) -> Result<void> {
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        return Error{path.string() + ": " + what + ": " + errnoText(err)};
+        if (fd >= 0) ops.close(fd);
+        ops.remove(tmp.string());
+        return Error{given.string() + ": " + what + ": " + errnoText(err)};
     };
 
     const char* p = contents.data();
     std::size_t left = contents.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        long n = ops.write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return abandon("cannot write", errno);
+        if (n <= 0) return abandon("cannot write", n == 0 ? ENOSPC : errno);
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    // The user's own permissions on the file stay as they were.
+    if (oldMode && ops.chmod(fd, *oldMode) != 0)
+        return abandon("cannot keep the file's mode", errno);
     // The data must be on disk before the rename is, or a power cut could
     // leave the new name pointing at an empty file.
-    if (::fsync(fd) != 0) return abandon("cannot flush to disk", errno);
-    int closeResult = ::close(fd);
+    if (ops.sync(fd) != 0) return abandon("cannot flush to disk", errno);
+    int closeResult = ops.close(fd);
     fd = -1;
     if (closeResult != 0) return abandon("cannot close", errno);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon("cannot replace the file", errno);
-
+    if (ops.rename(tmp.string(), path.string()) != 0)
+        return abandon("cannot replace the file", errno);
     // Make the rename itself durable; the file is already complete either way.
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    ops.syncDir(dir.string());
     return {};
 }
 

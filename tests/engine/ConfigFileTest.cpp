@@ -249,6 +249,57 @@ TEST(ConfigFile, BadLinesAreSkippedAndTheRestRead) {
                                                    "line 9", "line 10"}));
 }
 
+TEST(ConfigFile, WhatTheUserWroteComesBackAsWrittenUntilASettingChanges) {
+    const std::string text = "\xEF\xBB\xBF; my settings\r\n"
+                             "\r\n"
+                             "[system]   ; the switches\r\n"
+                             "vibration = false   # quiet at night\r\n"
+                             "this line means nothing\r\n"
+                             "[background\r\n"
+                             "orvane=3\r\n"
+                             "[background]\r\n"
+                             "tessik = 07"; // no line end at the end
+    ConfigFile doc = ConfigFile::parse(text);
+    EXPECT_EQ(doc.serialize(), text);
+    doc.set("system", "vibration", false); // the same value: the line stays as written
+    doc.set("background", "tessik", 7);
+    EXPECT_EQ(doc.serialize(), text);
+
+    doc.set("system", "vibration", true);
+    doc.set("background", "orvane", 5);
+    EXPECT_EQ(doc.serialize(), "\xEF\xBB\xBF; my settings\r\n"
+                               "\r\n"
+                               "[system]   ; the switches\r\n"
+                               "vibration=true\r\n"
+                               "this line means nothing\r\n"
+                               "[background\r\n"
+                               "orvane=3\r\n"
+                               "[background]\r\n"
+                               "tessik = 07\r\n"
+                               "orvane=5\r\n");
+    ConfigFile back = ConfigFile::parse(doc.serialize());
+    EXPECT_EQ(back.get("system", "vibration"), Value(true));
+    EXPECT_EQ(back.get("background", "orvane"), Value(5));
+}
+
+TEST(ConfigFile, LinesEndingInACarriageReturnAloneAreLines) {
+    ConfigFile doc = ConfigFile::parse("[system]\rvibration=false\r\r[background]\rorvane=3\r");
+    EXPECT_TRUE(doc.skippedLines().empty());
+    EXPECT_EQ(doc.get("system", "vibration"), Value(false));
+    EXPECT_EQ(doc.get("background", "orvane"), Value(3));
+    doc.set("background", "tessik", 4);
+    EXPECT_EQ(doc.serialize(), "[system]\rvibration=false\r\r[background]\rorvane=3\rtessik=4\r");
+}
+
+TEST(ConfigFile, AKeyRightAfterTheByteOrderMarkKeepsItsName) {
+    ConfigFile doc = ConfigFile::parse("\xEF\xBB\xBFvibration=false\n[system]\nx=1\n");
+    EXPECT_EQ(doc.keys(""), (std::vector<std::string>{"vibration"}));
+    doc.set("", "vibration", true);
+    ConfigFile back = ConfigFile::parse(doc.serialize());
+    EXPECT_EQ(back.keys(""), (std::vector<std::string>{"vibration"}));
+    EXPECT_EQ(back.get("", "vibration"), Value(true));
+}
+
 TEST(ConfigFile, RepeatsMergeAndTheLastValueWins) {
     ConfigFile doc = ConfigFile::parse("[a]\nx=1\ny=2\n[b]\nz=3\n[a]\nx=9\nw=4\n");
     EXPECT_EQ(doc.sections(), (std::vector<std::string>{"a", "b"}));

@@ -242,7 +242,7 @@ TEST(Option, OutfitPicturesStayAmongTheEight) {
         EXPECT_EQ(app::Option::outfitPicture(c.n), c.picture) << c.n;
 }
 
-TEST(Option, AFileThatCannotBeReadLeavesTheDefaultsAndAFailedSaveGoesUnnoticed) {
+TEST(Option, AFileThatCannotBeReadLeavesTheDefaultsAndTheNextSaveTriesAgain) {
     auto dir = vantor::testing::freshTempDir("option");
     fs::create_directories(dir / "config.cfg"); // something that is not a file
     AppRun run(dir);
