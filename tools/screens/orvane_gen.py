@@ -116,8 +116,9 @@ def shockwave(t, form, path="FX/Explode/Ring", at=None, grow=(0.3, 3.2), dur=0.6
 def rest_body():
     """The standing figure as every sequence leaves it; a change also puts the weapon away,
     so the chevron to its view goes."""
-    return [op("Body", [[0, 1.0]]), pos("Body", [[0, BODY]]), op("Pose", [[0, 0.0]]),
-            op("Petunjuk/Geser", [[0, 0.0]])]
+    return [op("Body", [[0, 1.0]]), pos("Body", [[0, BODY]]), step("Body", "color", [[0, "ffffffff"]]),
+            op("Pose", [[0, 0.0]]), op("Petunjuk/Geser", [[0, 0.0]]),
+            op("Sabuk/Body_Button_Up", [[0, 1.0]])]
 
 
 # ---------------------------------------------------------------- the belt: summon
@@ -140,8 +141,8 @@ def summon_tracks(belt_sound, form, shine):
         sound("Audio2", 1.35),
     ]
     if shine:
-        tr += [op("Belakang/Rays", [[0, 0.0], [land, 0.0], [land + 0.1, 0.7], [1.5, 0.0]]),
-               tint("Belakang/Rays", 0, "Shine"), turn("Belakang/Rays", [[0, 0], [1.6, 90]]),
+        tr += [op("Body/Depan/Rays", [[0, 0.0], [land, 0.0], [land + 0.1, 0.7], [1.5, 0.0]]),
+               tint("Body/Depan/Rays", 0, "Shine"), turn("Body/Depan/Rays", [[0, 0], [1.6, 90]]),
                *flash(land, "Shine", 0.55, 0.4)]
     else:
         tr += [op("Body/Lampu_Kiri", blink(0.62, 1.4, 0.1, end=1.0)),
@@ -162,7 +163,7 @@ summon_burn = anim("Summon_Sabuk_Burn", 1.7, summon_tracks("Sfx_Summon_Shine", "
 
 def lamp_race(t0, t1, path="Body/Sabuk_Whirl_Lampu", period=0.14):
     """A lamp that blinks faster and faster from t0 to t1."""
-    keys, t, on = [], t0, True
+    keys, t, on = ([[0, 0.0]] if t0 > 0 else []), t0, True
     p = period
     while t < t1 - 1e-9:
         keys.append([round(t, 3), 1.0 if on else 0.25])
@@ -186,17 +187,16 @@ def henshin_tracks(form, climax, belt_picture, lamp_form, side_lamps=True, fire=
         sc("Body/Sabuk_Whirl_Pinggir", [[0.3, 0.3], [0.6, 0.5], [c - 0.3, 0.46], [c, 0.52]]),
         lamp_race(0.5, c),
         sc("Body/Sabuk_Whirl_Lampu", [[0.3, 0.3], [c - 0.4, 0.45], [c, 0.52]]),
-        op("Body/Sabuk_Whirl_Lampu", [[0, 0.0], [0.5, 0.0]]),
         # Rings close in, twice.
         op("Body/Cincin", [[0, 0.0], [0.6, 0.0], [0.65, 0.9], [1.15, 0.2], [1.2, 0.0],
                            [c - 0.75, 0.0], [c - 0.7, 1.0], [c - 0.1, 0.3], [c - 0.05, 0.0]]),
         sc("Body/Cincin", [[0.6, 3.2], [1.15, 0.3], [1.2, 3.2], [c - 0.75, 3.6], [c - 0.1, 0.25]]),
         pos("Body/Cincin", [[0, LENS]]), tint("Body/Cincin", 0, form),
         # Rays behind the hero.
-        tint("Belakang/Rays", 0, form),
-        op("Belakang/Rays", [[0, 0.0], [0.8, 0.0], [c - 0.3, 0.85], [c + 0.2, 1.0], [c + 1.0, 0.0]]),
-        turn("Belakang/Rays", [[0, 0], [c + 1.0, 160]]),
-        sc("Belakang/Rays", [[0, 3.0], [c, 4.2], [c + 1.0, 5.0]]),
+        tint("Body/Depan/Rays", 0, form),
+        op("Body/Depan/Rays", [[0, 0.0], [0.8, 0.0], [c - 0.3, 0.85], [c + 0.2, 1.0], [c + 1.0, 0.0]]),
+        turn("Body/Depan/Rays", [[0, 0], [c + 1.0, 160]]),
+        sc("Body/Depan/Rays", [[0, 3.0], [c, 4.2], [c + 1.0, 5.0]]),
         # The climax.
         C(".", [(c, "change_body", [])]),
         *flash(c, form, 1.0, 0.55),
@@ -210,11 +210,11 @@ def henshin_tracks(form, climax, belt_picture, lamp_form, side_lamps=True, fire=
         op("Body/Mata", [[0, 0.0], [c + 0.35, 0.0], [c + 0.45, 1.0], [c + 0.9, 0.0]]),
         sc("Body/Mata", [[c + 0.35, [0.4, 0.2]], [c + 0.5, [2.2, 0.6]], [c + 0.9, [1.2, 0.3]]]),
         tint("Body/Mata", 0, form),
-        op("Belakang/Aura", [[0, 0.0], [c - 0.6, 0.0], [c, 0.9], [c + 0.8, 0.0]]),
-        tint("Belakang/Aura", 0, form),
+        op("Body/Depan/Aura", [[0, 0.0], [c - 0.6, 0.0], [c, 0.9], [c + 0.8, 0.0]]),
+        tint("Body/Depan/Aura", 0, form),
     ]
     if fire:
-        tr += [emit("Belakang/Api", 0.4, c + 0.5)]
+        tr += [emit("Body/Depan/Api", 0.4, c + 0.5)]
         tr += [op("Body/Lampu_Tengah", [[0, 0.0], [0.1, 1.0]]), lamp_race(0.3, c, "Body/Lampu_Tengah")]
     if side_lamps == "left":
         tr.append(op("Body/Lampu_Kiri", blink(0.3, c, 0.09, end=1.0)))
@@ -260,18 +260,18 @@ def change_tracks(form, sfx, hit=1.44, whirl=True, lamp_form=None, aura_after=0.
         sc("Body/Cincin", [[0, 0.3], [0.3, 1.1], [hit, 1.3], [hit + 0.3, 3.5]]),
         turn("Body/Cincin", [[0, 0], [hit, 720]]),
         pos("Body/Cincin", [[0, LENS]]), tint("Body/Cincin", 0, form),
-        tint("Belakang/Rays", 0, form),
-        op("Belakang/Rays", [[0, 0.0], [0.4, 0.0], [hit, 0.8], [hit + 0.45, 0.0]]),
-        turn("Belakang/Rays", [[0, 0], [hit + 0.45, -120]]),
-        sc("Belakang/Rays", [[0, 3.0], [hit + 0.45, 4.4]]),
+        tint("Body/Depan/Rays", 0, form),
+        op("Body/Depan/Rays", [[0, 0.0], [0.4, 0.0], [hit, 0.8], [hit + 0.45, 0.0]]),
+        turn("Body/Depan/Rays", [[0, 0], [hit + 0.45, -120]]),
+        sc("Body/Depan/Rays", [[0, 3.0], [hit + 0.45, 4.4]]),
         C(".", [(hit, "change_body", [])]),
         *flash(hit, form, 0.75, 0.4),
         shake(hit, 10, 5),
         step("Body/Sabuk_Tetap/Lampu", "picture", [[hit, LAMP[lamp_form]]]),
         op("Body/Sabuk_Tetap/Lampu", [[0, 1.0], [hit - 0.05, 0.3], [hit, 1.0]]),
         op("Body/Sabuk_Tetap", [[0, 1.0]]),
-        tint("Belakang/Aura", 0, form),
-        op("Belakang/Aura", [[0, 0.0], [hit - 0.3, 0.6], [hit + 0.35, aura_after]]),
+        tint("Body/Depan/Aura", 0, form),
+        op("Body/Depan/Aura", [[0, 0.0], [hit - 0.3, 0.6], [hit + 0.35, aura_after]]),
     ]
     if whirl:
         tr += [op("Body/Body_Whirl", [[0, 0.0], [0.45, 0.0], [hit - 0.02, 1.0], [hit + 0.02, 0.0]]),
@@ -284,7 +284,7 @@ change_flame = anim("Change_Flame", 2.0, change_tracks("Flame", "Sfx_Change_Flam
 change_storm = anim("Change_Storm", 2.0, change_tracks("Storm", "Sfx_Change_Storm"),
                     "to Storm: the same in blue")
 change_trinity = anim("Change_Trinity", 2.0,
-                      change_tracks("Trinity", "Sfx_Change_Trinity", aura_after=0.32),
+                      change_tracks("Trinity", "Sfx_Change_Trinity", aura_after=0.22),
                       "to Trinity: pink and purple light; the ground body stays, a soft aura remains")
 change_ground = anim("Change_Ground", 2.0, change_tracks("Ground", "Sfx_Change_Ground"),
                      "back to Ground from Trinity, gold and red")
@@ -310,8 +310,8 @@ def burn_arm_tracks():
         *shockwave(hit, "Burn", "Body/Cincin", LENS, (0.3, 3.0), 0.5),
         *flash(hit, "Burn", 0.5, 0.35),
         shake(hit, 8, 5),
-        tint("Belakang/Aura", 0, "Burn"),
-        op("Belakang/Aura", [[0, 0.0], [1.0, 0.5], [hit, 0.8], [2.0, 0.45]]),
+        tint("Body/Depan/Aura", 0, "Burn"),
+        op("Body/Depan/Aura", [[0, 0.0], [1.0, 0.5], [hit, 0.8], [2.0, 0.45]]),
     ]
 
 
@@ -332,13 +332,13 @@ def burn_complete_tracks():
         op("Body/Lampu_Tengah", [[0, 1.0], [c, 1.0], [c + 0.3, 0.0]]),
         lamp_race(0.1, c, "Body/Lampu_Tengah", 0.1),
         op("Body/Gelap", [[0, 0.0], [0.6, 0.6], [c - 0.02, 0.7], [c, 0.0]]),
-        emit("Belakang/Api", 0.3, c + 0.6),
-        tint("Belakang/Aura", 0, "Burn"),
-        op("Belakang/Aura", [[0, 0.45], [c - 0.2, 1.0], [c + 0.9, 0.0]]),
-        tint("Belakang/Rays", 0, "Burn"),
-        op("Belakang/Rays", [[0, 0.0], [0.9, 0.0], [c - 0.2, 0.9], [c + 0.9, 0.0]]),
-        turn("Belakang/Rays", [[0, 0], [c + 0.9, 200]]),
-        sc("Belakang/Rays", [[0, 3.0], [c + 0.9, 5.0]]),
+        emit("Body/Depan/Api", 0.3, c + 0.6),
+        tint("Body/Depan/Aura", 0, "Burn"),
+        op("Body/Depan/Aura", [[0, 0.45], [c - 0.2, 1.0], [c + 0.9, 0.0]]),
+        tint("Body/Depan/Rays", 0, "Burn"),
+        op("Body/Depan/Rays", [[0, 0.0], [0.9, 0.0], [c - 0.2, 0.9], [c + 0.9, 0.0]]),
+        turn("Body/Depan/Rays", [[0, 0], [c + 0.9, 200]]),
+        sc("Body/Depan/Rays", [[0, 3.0], [c + 0.9, 5.0]]),
         C(".", [(c, "change_body", [])]),
         *flash(c, "Burn", 1.0, 0.55),
         *shockwave(c + 0.02, "Burn", "FX/Explode/Ring", [0, 179], (0.4, 4.5), 0.7),
@@ -407,7 +407,7 @@ change_shine = anim("Change_Shine", 3.0, shine_change_tracks(),
 
 change_burn = anim("Change_Burn", 1.9,
                    change_tracks("Burn", "Sfx_Change_Burn", whirl=False) +
-                   [emit("Belakang/Api", 0.15, 1.6)],
+                   [emit("Body/Depan/Api", 0.15, 1.6)],
                    "Shine back to Burn: flames sweep up the body, the orange flash at 1.44 s")
 
 
@@ -415,15 +415,15 @@ def unform_tracks():
     hit = 1.8
     return [
         op("Pose", [[0, 0.0]]), op("Body", [[0, 1.0]]), pos("Body", [[0, BODY]]),
-        op("Petunjuk/Geser", [[0, 0.0]]),
+        step("Body", "color", [[0, "ffffffff"]]), op("Petunjuk/Geser", [[0, 0.0]]),
         op("Body/Sabuk_Tetap/Lampu", blink(0, 1.4, 0.2, hi=1.0, lo=0.3, end=0.0)),
         op("Body/Lampu_Kiri", [[0, 1.0], [0.6, 0.0]]),
         op("Body/Lampu_Kanan", [[0, 1.0], [0.8, 0.0]]),
         op("Body/Lampu_Tengah", [[0, 0.0]]),
         op("Body/Sabuk", [[0, 1.0], [0.3, 0.0]]),
         op("FX/Shining/Shine_Transform/Gigi_Sabuk", [[0, 1.0], [0.3, 0.0]]),
-        op("Belakang/Aura", [[0, 0.3], [0.8, 0.6], [hit, 0.0]]),
-        tint("Belakang/Aura", 0, "White"),
+        op("Body/Depan/Aura", [[0, 0.3], [0.8, 0.6], [hit, 0.0]]),
+        tint("Body/Depan/Aura", 0, "White"),
         op("Body/Gelap", [[0, 0.0], [1.2, 0.5], [hit, 0.0]]),
         C(".", [(hit, "change_body", [])]),
         *flash(hit, "White", 0.6, 0.45),
@@ -522,7 +522,8 @@ DS = "Senjata/Dual_Sword/Summon/"
 
 def dual_summon_tracks():
     return [
-        op(DS + "Gelap", [[0, 0.0], [0.4, 0.65], [1.5, 0.65]]),
+        # Dark enough that the lights on black blend into it.
+        op(DS + "Gelap", [[0, 0.0], [0.4, 0.93], [1.5, 0.93]]),
         op(DS + "Bayangan", [[0, 0.0], [0.3, 0.0], [0.8, 1.0], [1.2, 0.7], [1.5, 0.85]]),
         sc(DS + "Bayangan", [[0.3, [0.2, 1.0]], [0.9, [1.0, 1.0]]]),
         op(DS + "Pedang", [[0, 0.0], [0.35, 0.0], [0.5, 1.0]]),
@@ -543,7 +544,7 @@ def dual_summon_tracks():
 def cabut_tracks(form, split):
     tr = [
         sound("Sfx_Cabut"),
-        op(DS + "Gelap", [[0, 0.65], [0.6, 0.0]]),
+        op(DS + "Gelap", [[0, 0.93], [0.6, 0.0]]),
         op(DS + "Bayangan", [[0, 0.85], [0.35, 0.0]]),
         op(DS + "Pedang", [[0, 1.0], [0.3, 1.0], [0.6, 0.0]]),
         sc(DS + "Pedang", [[0, [1.0, 1.0]]]),
@@ -573,14 +574,19 @@ cabut5 = anim("Senjata_Form_5_Cabut", 0.8, cabut_tracks("Shine", True),
 
 # ---------------------------------------------------------------- kick and punch finishers
 
-CROUCH_AT = [960, 780]    # the crouch is lower, so the feet stay on the floor
+# The poses keep the pelvis where the standing body has it, so the worn belt stays on the
+# crouching waist (the feet are below the screen).
+CROUCH_AT = BODY
+SHOWN, CLEAR = "ffffffff", "ffffff00"
 
 
 def charge_tracks(form, crouch):
     return [
         sound("Audio2"),
         step("Pose", "picture", [[0, crouch]]),
-        op("Body", [[0, 1.0], [0.15, 1.0], [0.16, 0.0]]),
+        # The standing body's own picture goes clear; its belt stays on the crouch.
+        op("Body", [[0, 1.0]]),
+        step("Body", "color", [[0, SHOWN], [0.15, CLEAR]]),
         op("Pose", [[0, 0.0], [0.15, 0.0], [0.16, 1.0]]),
         pos("Pose", [[0, CROUCH_AT]]), turn("Pose", [[0, 0]]), sc("Pose", [[0, 1.0]]),
         tint("Belakang/Aura", 0, form),
@@ -602,11 +608,14 @@ def strike_tracks(form, crouch, leap, kick, sfx, hit, punch=False, sparks=()):
     tr = [
         stop("Audio2"),
         sound(sfx),
-        op("Body", [[0, 0.0], [hit + 0.75, 0.0], [hit + 0.85, 1.0]]),
+        # Off the ground the pose carries its own belt; the standing body is back at the end.
+        op("Body", [[0, 1.0], [0.2, 1.0], [0.22, 0.0], [hit + 0.75, 0.0], [hit + 0.85, 1.0]]),
+        step("Body", "color", [[0, CLEAR], [hit + 0.75, SHOWN]]),
+        op("Sabuk/Body_Button_Up", [[0, 1.0], [0.2, 1.0], [0.22, 0.0], [hit + 0.8, 0.0], [hit + 0.9, 1.0]]),
         step("Belakang/Percikan", "emitting", [[0, False]]),
         op("Belakang/Aura", [[0, 0.9], [hit, 1.0], [hit + 0.6, 0.0]]),
         tint("Belakang/Aura", 0, form),
-        turn("Pose", [[0, 0]]), sc("Pose", [[0, 1.0]]),
+        turn("Pose", [[0, 0]]),
         # Where it lands.
         tint(k + "Flash", 0, form),
         op(k + "Flash", [[0, 0.0], [hit - 0.02, 0.0], [hit, 1.0], [hit + 0.45, 0.0]]),
@@ -627,8 +636,9 @@ def strike_tracks(form, crouch, leap, kick, sfx, hit, punch=False, sparks=()):
         tr += [
             step("Pose", "picture", [[0, crouch], [0.45, kick]]),
             op("Pose", [[0, 1.0], [hit + 0.75, 1.0], [hit + 0.85, 0.0]]),
-            pos("Pose", [[0, CROUCH_AT], [0.4, [900, 790]], [hit - 0.05, [1180, 700]], [hit + 0.45, [1180, 700]],
+            pos("Pose", [[0, CROUCH_AT], [0.4, [900, 720]], [hit - 0.05, [1130, 690]], [hit + 0.45, [1130, 690]],
                          [hit + 0.8, BODY]]),
+            sc("Pose", [[0, 1.0], [0.4, 0.95], [hit - 0.05, 0.9], [hit + 0.45, 0.9], [hit + 0.8, 1.0]]),
             emit("Belakang/Api", 0.05, hit + 0.4),
             op("Trail", [[0, 0.0], [0.45, 0.0], [0.5, 0.9], [hit, 0.9], [hit + 0.2, 0.0]]),
             pos("Trail", [[0, [700, 700]], [hit, [1150, 700]]]), turn("Trail", [[0, 0]]),
@@ -638,8 +648,10 @@ def strike_tracks(form, crouch, leap, kick, sfx, hit, punch=False, sparks=()):
         tr += [
             step("Pose", "picture", [[0, crouch], [0.22, leap], [0.55, kick]]),
             op("Pose", [[0, 1.0], [hit + 0.75, 1.0], [hit + 0.85, 0.0]]),
-            pos("Pose", [[0, CROUCH_AT], [0.22, [940, 700]], [0.5, [860, 260]], [0.6, [900, 280]],
-                         [hit, [1260, 560]], [hit + 0.4, [1230, 600]], [hit + 0.8, BODY]]),
+            pos("Pose", [[0, CROUCH_AT], [0.22, [940, 640]], [0.5, [900, 520]], [0.6, [920, 520]],
+                         [hit, [1140, 620]], [hit + 0.4, [1120, 640]], [hit + 0.8, BODY]]),
+            sc("Pose", [[0, 1.0], [0.22, 0.95], [0.5, 0.85], [0.6, 0.82], [hit, 0.8], [hit + 0.4, 0.8],
+                        [hit + 0.8, 1.0]]),
             turn("Pose", [[0, 0], [0.55, -8], [hit, -18], [hit + 0.4, -12], [hit + 0.8, 0]]),
             op("Trail", [[0, 0.0], [0.55, 0.0], [0.6, 0.9], [hit, 0.9], [hit + 0.2, 0.0]]),
             pos("Trail", [[0, [700, 300]], [0.6, [760, 300]], [hit, [1050, 520]]]), turn("Trail", [[0, 30]]),
@@ -682,13 +694,17 @@ kick_shine = anim("Vantor_Kick_Shine_Strike", 2.6,
 # ---------------------------------------------------------------- the flame sword
 
 FS = "Senjata/Flame_Sword/"
-HORN_OPEN = {1: -38, 2: 38, 3: -30, 4: 30}
+# The four horns stand on the guard's two ends (in the sword's own frame: it lies tip to the
+# left), turned about their roots; opened, they spread back toward the hilt.
+HORNS = {1: ([440, -250], -100), 2: ([440, 250], 100), 3: ([520, -190], -80), 4: ([520, 190], 80)}
+HORN_OPEN = {1: -55, 2: 55, 3: -35, 4: 35}
 
 
 def horns(t0, t1, opened):
     tr = []
     for i in range(1, 5):
-        a, b = (0, HORN_OPEN[i]) if opened else (HORN_OPEN[i], 0)
+        base = HORNS[i][1]
+        a, b = (base, HORN_OPEN[i]) if opened else (HORN_OPEN[i], base)
         tr.append(turn(FS + "Tanduk%d" % i, [[0, a], [t0 + 0.08 * (i - 1), a], [t1 + 0.08 * (i - 1), b]]))
     return tr
 
@@ -781,18 +797,19 @@ def picture(name, position=None, **kw):
 
 stages = [
     pic("Stage", "Texture/Orvane/Stage_Home.jpg", position=[HOME, 540]),
-    pic("Stage_Flame", "Texture/Orvane/Stage_Range.jpg", position=[FLAME_VIEW, 540], color="ffd8c8"),
-    pic("Stage_Storm", "Texture/Orvane/Stage_Range.jpg", position=[STORM_VIEW, 540], color="c8dcff"),
-    pic("Stage_Shine_Right", "Texture/Orvane/Stage_Range.jpg", position=[SHINE_RIGHT_VIEW, 540],
-        color="fff4d8"),
+    # Each weapon view has a range lit in its weapon's colours, the same that is painted
+    # behind that weapon's JPEG.
+    pic("Stage_Flame", "Texture/Orvane/Stage_Flame.jpg", position=[FLAME_VIEW, 540]),
+    pic("Stage_Storm", "Texture/Orvane/Stage_Storm.jpg", position=[STORM_VIEW, 540]),
+    pic("Stage_Shine_Right", "Texture/Orvane/Stage_Shine.jpg", position=[SHINE_RIGHT_VIEW, 540]),
     # The Burn view and the left Shine view overlap: each stage shows only in its own view.
-    {**pic("Stage_Burn", "Texture/Orvane/Stage_Range.jpg", position=[HOME, 540], color="ffe0b0"),
+    {**pic("Stage_Burn", "Texture/Orvane/Stage_Burn.jpg", position=[HOME, 540]),
      "script": "Camera_Follower", "fields": {"only_at": [BURN_VIEW]}},
-    {**pic("Stage_Shine_Left", "Texture/Orvane/Stage_Range.jpg", position=[HOME, 540], color="fff4d8"),
+    {**pic("Stage_Shine_Left", "Texture/Orvane/Stage_Shine.jpg", position=[HOME, 540]),
      "script": "Camera_Follower", "fields": {"only_at": [SHINE_LEFT_VIEW]}},
 ]
 
-belakang = {"name": "Belakang", "comment": "light behind the hero", "children": [
+belakang = {"name": "Belakang", "comment": "light behind the finisher poses", "children": [
     pic("Rays", "Texture/Orvane/Fx_Rays.png", position=[960, 620], opacity=0.0, scale=[3.0, 3.0]),
     pic("Aura", "Texture/Orvane/Fx_Aura.png", position=[960, 640], opacity=0.0, scale=[2.6, 3.2]),
     {"name": "Api", "kind": "ParticleEmitter", "position": [960, 1180], "emitting": False, "amount": 40,
@@ -806,14 +823,21 @@ belakang = {"name": "Belakang", "comment": "light behind the hero", "children": 
 body = {"name": "Body", "kind": "Picture", "picture": "Texture/Normal_Body/Baju_5.jpg", "position": BODY,
         "children": [
             {"name": "Body_Whirl", "kind": "Picture", "picture": None, "opacity": 0.0},
-            pic("Mata", "Texture/Ani/Light.png", position=[0, -470], opacity=0.0, scale=[1.2, 0.3]),
-            {"name": "Gelap", "kind": "Rect", "centered": True, "size": [2400, 1500], "color": "000000",
-             "opacity": 0.0, "comment": "darkness over the figure while the lamp whirls"},
+            # Light over the standing body (its JPEG hides whatever lies behind it), under the belt.
+            {"name": "Depan", "children": [
+                pic("Rays", "Texture/Orvane/Fx_Rays.png", position=[0, -80], opacity=0.0, scale=[3.0, 3.0]),
+                pic("Aura", "Texture/Orvane/Fx_Aura.png", position=[0, -60], opacity=0.0, scale=[2.6, 3.2]),
+                {"name": "Api", "kind": "ParticleEmitter", "position": [0, 480], "emitting": False,
+                 "amount": 40, "lifetime": 1.1, "speed": 900, "spread": 28, "direction": -90.0,
+                 "gravity": [0, -300], "particle_scale": 2.6, "picture": "Texture/Ui/Spark.png",
+                 "color": "ff8a2a"}]},
             {**pic("Sabuk_Tetap", GROUND_BELT, position=BELT, scale=[BELT_S, BELT_S], opacity=0.0),
              "comment": "the belt worn while transformed",
              "children": [pic("Lampu", LAMP["Ground"], position=[0, 11], scale=[1.15, 1.15], opacity=0.0,
                               children=[pic("Halo", "Texture/Ani/Light.png", scale=[1.4, 1.4], opacity=0.35)])]},
             picture("Sabuk", BELT, scale=[BELT_S, BELT_S], opacity=0.0),
+            {"name": "Gelap", "kind": "Rect", "centered": True, "size": [2400, 1500], "color": "000000",
+             "opacity": 0.0, "comment": "darkness over the figure and the belt while its lamps whirl"},
             # Lights on black: kept inside the buckle's round face even while they turn.
             picture("Sabuk_Whirl_Pinggir", LENS, scale=[0.5, 0.5], opacity=0.0),
             picture("Sabuk_Whirl_Lampu", LENS, scale=[0.5, 0.5], opacity=0.0),
@@ -821,6 +845,7 @@ body = {"name": "Body", "kind": "Picture", "picture": "Texture/Normal_Body/Baju_
             picture("Lampu_Kanan", SIDE_R, scale=[0.8, 0.8], opacity=0.0),
             picture("Lampu_Tengah", LENS, scale=[1.2, 1.2], opacity=0.0),
             pic("Cincin", "Texture/Orvane/Fx_Ring.png", position=LENS, opacity=0.0, scale=[0.3, 0.3]),
+            pic("Mata", "Texture/Ani/Light.png", position=[0, -470], opacity=0.0, scale=[1.2, 0.3]),
         ]}
 
 pose = {"name": "Pose", "kind": "Picture", "picture": "Texture/Orvane/Pose_Ground_Crouch.png",
@@ -844,8 +869,7 @@ def glow_node(name, player_name, tracks, length, glow_pic, position=None, **kw):
 flame_sword = {**picture("Flame_Sword", weapon_at(FLAME_VIEW), scale=[WEAPON_S, WEAPON_S]), "children": [
     picture("Mask", opacity=0.0, color="ffb070"),
     # The horns sit on the guard, two above and two below; they swing open.
-    picture("Tanduk1", [620, -150], offset=[0, 60]), picture("Tanduk2", [620, 150], offset=[0, -60]),
-    picture("Tanduk3", [760, -130], offset=[0, 60]), picture("Tanduk4", [760, 130], offset=[0, -60]),
+    *[picture("Tanduk%d" % i, HORNS[i][0], offset=[150, 0], rotation=float(HORNS[i][1])) for i in range(1, 5)],
     {"name": "Api", "kind": "ParticleEmitter", "position": [-200, 0], "emitting": False, "amount": 36,
      "lifetime": 0.8, "speed": 500, "spread": 60, "direction": -90.0, "gravity": [0, -500],
      "particle_scale": 3.4, "picture": "Texture/Ui/Spark.png", "color": "ff7a2a"},
@@ -868,8 +892,8 @@ storm_sword = {**picture("Storm_Sword", weapon_at(STORM_VIEW), scale=[HALBERD_S,
 ]}
 
 smoke = {"name": "Haseup", "kind": "ParticleEmitter", "position": [vx(STORM_VIEW, 40), WEAPON_Y + 120],
-         "emitting": False, "opacity": 0.6, "amount": 40, "lifetime": 1.4, "speed": 260, "spread": 180,
-         "direction": -90.0, "gravity": [0, -120], "particle_scale": 6.0, "picture": "Texture/Orvane/Fx_Smoke.png",
+         "emitting": False, "opacity": 0.6, "amount": 36, "lifetime": 1.3, "speed": 420, "spread": 180,
+         "direction": -90.0, "gravity": [0, -160], "particle_scale": 1.3, "picture": "Texture/Orvane/Fx_Smoke.png",
          "color": "d8e4f0"}
 
 dual_summon = {"name": "Summon", "position": [960, 700], "children": [
@@ -915,12 +939,12 @@ senjata = {"name": "Senjata", "children": [
 
 sabuk = {"name": "Sabuk", "position": SABUK, "children": [
     {"name": "Summon_Sabuk", "kind": "Button", "position": [0, -10], "size": [640, 330], "children": [
-        hint("Hint", "Tap", [0, 0], "!henshin", scale=[1.4, 1.4])]},
+        hint("Hint", "Tap", [0, 0], "!henshin", scale=[1.4, 1.4], fields={"done": "henshin"})]},
     {"name": "Hold_Click_Timer", "kind": "Timer", "wait_time": 0.2},
     {"name": "Body_Button_Left", "kind": "TouchButton", "position": [-168, 0], "size": [180, 200], "visible": False,
-     "children": [hint("Hint", "Hold", [0, 0], "!henshin !burn_mode")]},
+     "children": [hint("Hint", "Hold", [0, 0], "!henshin", fields={"done": "henshin"})]},
     {"name": "Body_Button_Right", "kind": "TouchButton", "position": [168, 0], "size": [180, 200], "visible": False,
-     "children": [hint("Hint", "Hold", [0, 0], "!henshin !burn_mode")]},
+     "children": [hint("Hint", "Hold", [0, 0], "!henshin", fields={"done": "henshin"})]},
     {"name": "Multi_Click_Timer", "kind": "Timer", "wait_time": 0.35},
     {"name": "Body_Button_Center", "kind": "TouchButton", "position": [0, 0], "size": [150, 190], "visible": False,
      "children": [{"name": "Timer", "kind": "Timer", "wait_time": 1.0},
@@ -940,9 +964,9 @@ def weapon_button(name, position, size, **kw):
 
 
 weapon_buttons = [
-    # The flame sword lies tip to the left; its hilt is on the right, the lamp on the guard.
-    weapon_button("Button_Flame_Sword_Gagang", [vx(FLAME_VIEW, 40 + 600), WEAPON_Y], [260, 240]),
-    weapon_button("Button_Flame_Sword_Lamp", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], [160, 200]),
+    # The flame sword lies tip to the left: the hilt's grip, then its lamp at the end.
+    weapon_button("Button_Flame_Sword_Gagang", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], [170, 220]),
+    weapon_button("Button_Flame_Sword_Lamp", [vx(FLAME_VIEW, 40 + 535), WEAPON_Y], [130, 200]),
     weapon_button("Button_Storm_Sword", [vx(STORM_VIEW, 40), WEAPON_Y], [1300, 420]),
     {**weapon_button("Dual_Sword_Burn_Button", [1000, WEAPON_Y], [1400, 420]),
      "script": "Camera_Follower", "fields": {"only_at": [BURN_VIEW]}},
@@ -952,7 +976,8 @@ weapon_buttons = [
 
 # Chevrons that show the way back home from each view, and, at home, to a drawn weapon.
 petunjuk = {"name": "Petunjuk", "children": [
-    hint("Lampu_Flame", "Tap", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], "!storm_hisatsu_ready"),
+    hint("Lampu_Flame", "Tap", [vx(FLAME_VIEW, 40 + 535), WEAPON_Y], "!storm_hisatsu_ready",
+         fields={"idle": False, "done": "storm_hisatsu_ready"}),
     hold_hint("Tahan_Storm", [vx(STORM_VIEW, 40), WEAPON_Y], "Senjata/Storm_Sword/Storm_Hisatsu",
               scale=[1.4, 1.4]),
     hold_hint("Tahan_Burn", [vx(BURN_VIEW, 40), WEAPON_Y], "Senjata/Dual_Sword/Model/Dual/Burn_Hisatsu",
@@ -1091,7 +1116,7 @@ screen = {
         *stages,
         {"name": "Camera", "kind": "Camera", "position": [HOME, 540], "current": True},
         {"name": "Swipe_Camera", "kind": "Button", "position": [1500, 540], "size": [17600, 1200]},
-        belakang, body, pose, trail, senjata, sabuk, *weapon_buttons, petunjuk, fx,
+        belakang, pose, body, trail, senjata, sabuk, *weapon_buttons, petunjuk, fx,
         player("AnimationPlayer", ANIMS),
         ambient,
         *sounds,
