@@ -370,11 +370,10 @@ def animations():
         camera_pan([(0, 6255), (0.08, 6255), (0.42, 7900), (2.3, 7900), (2.8, 6255)]),
         P("Camera", "zoom", [[0, [1.26, 1.26]], [0.42, [1.26, 1.26]], [0.5, [1.18, 1.18]],
                              [2.3, [1.22, 1.22]], [2.8, [1.26, 1.26]]]),
-        P("FX/Flash/Light", "opacity", [[0, 0.0], [0.39, 0.0], [0.42, 1.0], [0.9, 0.0]]),
         P(g("Range/Board"), "rotation", [[0, 0.0], [0.42, 0.0], [0.5, 25.0], [0.9, -10.0], [1.4, 0.0]]),
     ], "the rocket's finishing shot: a launch blast at the muzzle, the gun kicks, the camera follows "
-       "the rocket to the target, where it bursts at 0.42 s in a full-screen flash, fire and smoke; "
-       "then the camera comes back. The battery holds while it plays")
+       "the rocket to the target, where it bursts at 0.42 s in a flash that fills the view, fire and "
+       "smoke; then the camera comes back. The battery holds while it plays")
     return [correct, wrong, start, stop, hisatsu]
 
 
@@ -470,14 +469,20 @@ def explosion():
     root = emitter("RV-73_Hisatsu", amount=48, lifetime=1.1, speed=1500, spread=180, direction=-90.0,
                    gravity=[0, 1800], particle_scale=2.2, picture=SPARK, color="ffd27a",
                    children=[
+                       pic("Glare", LIGHT, scale=[40, 40], opacity=0.0, color="fff0d8",
+                           comment="the flash that fills the view, soft to its edges"),
+                       emitter("Smoke", amount=24, lifetime=2.2, speed=320, spread=120, direction=-90.0,
+                               gravity=[0, -220], particle_scale=7.0, picture=T + "Smoke.png",
+                               color="b4b8c090"),
+                       pic("Flame", LIGHT, scale=[0, 0], opacity=0.0, color="ff8a30"),
                        pic("Fireball", T + "Fireball.png", scale=[0, 0], opacity=0.0, color="ffb060"),
                        pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="ffffff"),
                        pic("Shock", T + "Shockwave.png", scale=[0.5, 0.5], opacity=0.0),
-                       emitter("Smoke", amount=24, lifetime=2.2, speed=320, spread=120, direction=-90.0,
-                               gravity=[0, -220], particle_scale=7.0, picture=T + "Smoke.png",
-                               color="9a9ea6c0"),
                        self_removing(2.4, [
-                           P("Fireball", "scale", [[0, [1.0, 1.0]], [0.12, [5.0, 5.0]], [0.9, [6.5, 6.5]]]),
+                           P("Glare", "opacity", [[0, 1.0], [0.05, 0.9], [0.5, 0.0]]),
+                           P("Flame", "scale", [[0, [3.0, 3.0]], [0.15, [14.0, 14.0]], [1.0, [17.0, 17.0]]]),
+                           P("Flame", "opacity", [[0, 1.0], [0.4, 0.9], [1.0, 0.0]]),
+                           P("Fireball", "scale", [[0, [1.5, 1.5]], [0.12, [8.0, 8.0]], [0.9, [10.0, 10.0]]]),
                            P("Fireball", "opacity", [[0, 1.0], [0.3, 1.0], [0.9, 0.0]]),
                            P("Core", "scale", [[0, [1.5, 1.5]], [0.15, [3.0, 3.0]]]),
                            P("Core", "opacity", [[0, 1.0], [0.2, 0.0]]),
