@@ -443,7 +443,10 @@ def robot_anim():
         P("Belt/Battery/Lamp", "opacity", blink(0.0, 1.4, 0.06, hi=1.0, lo=0.0, end=0.6)),
         P("Body/Robot", "opacity", [[0, 0.0], [0.8, 0.0]] + blink(0.8, 1.6, 0.07, hi=1.0, lo=0.2, end=1.0)[1:]),
         P("Body/Robot", "scale", [[1.6, [1.2, 1.2]], [2.0, [1.0, 1.0]]]),
-        *climax(1.6, 8.0),
+        # It comes at a weapon's station (the last round or missile), so the weapons jolt
+        # rather than the camera, which would be shaken back home.
+        *climax(1.6, 8.0)[:-1],
+        shake(1.6, 18, 7, path="Weapon", centre=(0, 0)),
         P("Body/Lines", "opacity", [[0, 0.0], [1.6, 1.0], [2.6, 0.3]]),
         P("FX/Sparks", "emitting", [[0, False], [0.8, True], [1.6, False]], "step"),
         *extra("Zavek_Robot_1"),
