@@ -31,12 +31,6 @@ Menu::Menu() {
 Menu::~Menu() = default;
 
 void Menu::ready() {
-    // The thumbnails change on every tap, so the eight outfits stay decoded
-    // for as long as the menu lives.
-    if (auto* store = tree().assets())
-        for (const auto& path : baju)
-            m_bajuLoaded.push_back(store->loadImage(path));
-
     if (Node* option = tree().autoload("Option")) option->invoke("loadData", {});
 
     // A rebuilt menu has had the hero that was played written into

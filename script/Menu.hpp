@@ -12,7 +12,6 @@
 namespace vantor {
 class AnimationPlayer;
 class Node;
-struct Image;
 } // namespace vantor
 
 namespace app {
@@ -135,7 +134,6 @@ class Menu : public ::vantor::Script {
     void _show_guide_by_name(std::string guide) { _show_guide(std::move(guide), 0); }
 
     /// Keeps the eight outfit pictures decoded while the menu lives.
-    std::vector<std::shared_ptr<const ::vantor::Image>> m_bajuLoaded;
 };
 
 } // namespace app

@@ -73,11 +73,14 @@ bool AssetStore::isValidLogicalPath(std::string_view p) {
 std::optional<fs::path> AssetStore::resolve(std::string_view logicalPath) const {
     if (!isValidLogicalPath(logicalPath)) return std::nullopt;
     const fs::path rel(logicalPath);
-    for (const auto& root : m_roots) {
-        if (root.empty()) continue;
-        fs::path candidate = root / rel;
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (const auto& root : m_roots) {
+            if (root.empty()) continue;
+            fs::path candidate = root / rel;
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
+        if (!m_fetcher || !m_fetcher(logicalPath)) break;
     }
     return std::nullopt;
 }
@@ -148,10 +151,16 @@ std::optional<std::pair<int, int>> AssetStore::imageSize(std::string_view logica
     if (auto it = m_images.find(std::string(logicalPath)); it != m_images.end())
         if (auto img = it->second.object.lock(); img && it->second.stamp == *stamp)
             return std::pair{img->width, img->height};
+    // And one whose size was read before, unless the file changed since.
+    const std::string key(logicalPath);
+    if (auto it = m_sizes.find(key); it != m_sizes.end() && it->second.first == *stamp)
+        return it->second.second;
     auto bytes = readWholeFile(stamp->file, stamp->size);
     if (!bytes) return std::nullopt;
-    return imageSizeOf(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    auto size =
+        imageSizeOf(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (size) m_sizes[key] = {std::move(*stamp), *size};
+    return size;
 }
 
 std::shared_ptr<const SoundBuffer> AssetStore::loadSound(std::string_view logicalPath) {
@@ -267,6 +276,7 @@ void AssetStore::setRecentBudget(std::size_t bytes) {
 }
 
 void AssetStore::clearCache() {
+    m_sizes.clear();
     m_recent.clear();
     m_recentBytes = 0;
     m_images.clear();

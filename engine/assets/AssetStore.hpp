@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -55,6 +56,12 @@ class AssetStore {
     /// where loadSound() would give null); later loadSound() calls find the same objects.
     std::vector<std::shared_ptr<const SoundBuffer>>
     loadSounds(const std::vector<std::string>& logicalPaths, unsigned threads = 0);
+    /// Asked about a logical path no root holds before it counts as missing:
+    /// a front end that fetches files as they are needed (the browser's
+    /// packs) puts it in place and answers true, else false.
+    void setFetcher(std::function<bool(std::string_view)> fetcher) {
+        m_fetcher = std::move(fetcher);
+    }
     /// Text of a file (prefabs under Scene/), or an Error naming the path.
     Result<std::string> readText(std::string_view logicalPath) const;
 
@@ -89,9 +96,11 @@ class AssetStore {
     int m_sampleRate;
     std::unordered_map<std::string, Entry<Image>> m_images;
     std::unordered_map<std::string, Entry<SoundBuffer>> m_sounds;
+    std::unordered_map<std::string, std::pair<Stamp, std::pair<int, int>>> m_sizes;
     std::list<Recent> m_recent; // most recently loaded first
     std::size_t m_recentBytes = 0;
     std::size_t m_recentBudget = std::size_t(64) << 20;
+    std::function<bool(std::string_view)> m_fetcher;
 };
 
 } // namespace vantor

@@ -134,6 +134,8 @@ class SceneTree {
     /// Elements entered, left or moved, or got a script: the frame's lists
     /// of advancing and scripted elements must be gathered again.
     void structureChanged() { ++m_structure; }
+    /// Changes whenever the tree's shape does (an element entered, left or moved).
+    std::uint64_t structureVersion() const { return m_structure; }
 
   private:
     struct InputEvent {

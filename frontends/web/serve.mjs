@@ -1,6 +1,7 @@
 // A small static server for trying the web build: 127.0.0.1 only, the
-// types browsers insist on (application/wasm), gzip where it helps, and no
-// caching by the browser itself (the service worker does the caching).
+// types browsers insist on (application/wasm), gzip where it helps (each
+// file compressed once, at start), and no caching by the browser itself (the
+// service worker does the caching).
 //   node serve.mjs DIR [PORT]     PORT 0 picks a free one; the URL is printed.
 import http from 'node:http';
 import fs from 'node:fs';
@@ -67,6 +68,18 @@ server.on('error', (err) => {
   }
   process.exit(1);
 });
+// Everything is compressed once before the first request, as a host that
+// keeps compressed copies of its files does.
+function compressAll(dir) {
+  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+    const file = path.join(dir, e.name);
+    if (e.isDirectory()) compressAll(file);
+    else if (compressible.has(path.extname(file))) gzipOf(file, fs.statSync(file));
+  }
+}
+try {
+  compressAll(root);
+} catch (e) { /* no such folder: every request says so */ }
 server.listen(port, '127.0.0.1', () => {
   console.log(`serving ${root} at http://127.0.0.1:${server.address().port}/`);
 });

@@ -3,12 +3,15 @@
 #include "engine/assets/AssetStore.hpp"
 
 #include <nlohmann/json.hpp>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -113,6 +116,70 @@ std::vector<std::uint8_t> encodeWav16(const vantor::SoundBuffer& sound) {
     return out;
 }
 
+namespace {
+
+// libsndfile writing into memory.
+struct Sink {
+    std::vector<std::uint8_t> bytes;
+    sf_count_t at = 0;
+};
+sf_count_t sinkLength(void* user) {
+    return sf_count_t(static_cast<Sink*>(user)->bytes.size());
+}
+sf_count_t sinkSeek(sf_count_t offset, int whence, void* user) {
+    auto* s = static_cast<Sink*>(user);
+    const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? s->at : sinkLength(user);
+    s->at = std::max<sf_count_t>(0, base + offset);
+    return s->at;
+}
+sf_count_t sinkRead(void* ptr, sf_count_t count, void* user) {
+    auto* s = static_cast<Sink*>(user);
+    const sf_count_t n = std::max<sf_count_t>(0, std::min(count, sinkLength(user) - s->at));
+    std::memcpy(ptr, s->bytes.data() + s->at, std::size_t(n));
+    s->at += n;
+    return n;
+}
+sf_count_t sinkWrite(const void* ptr, sf_count_t count, void* user) {
+    auto* s = static_cast<Sink*>(user);
+    if (std::size_t(s->at + count) > s->bytes.size()) s->bytes.resize(std::size_t(s->at + count));
+    std::memcpy(s->bytes.data() + s->at, ptr, std::size_t(count));
+    s->at += count;
+    return count;
+}
+sf_count_t sinkTell(void* user) {
+    return static_cast<Sink*>(user)->at;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encodeVorbis(const vantor::SoundBuffer& sound, double quality) {
+    const std::size_t frames = sound.frames();
+    bool mono = true;
+    for (std::size_t i = 0; i < frames && mono; ++i)
+        mono = sound.samples[2 * i] == sound.samples[2 * i + 1];
+    SF_INFO info{};
+    info.samplerate = sound.sampleRate;
+    info.channels = mono ? 1 : 2;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SF_VIRTUAL_IO io{sinkLength, sinkSeek, sinkRead, sinkWrite, sinkTell};
+    Sink sink;
+    SNDFILE* sf = sf_open_virtual(&io, SFM_WRITE, &info, &sink);
+    if (!sf) return {};
+    sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    std::vector<float> one;
+    const float* data = sound.samples.data();
+    if (mono) {
+        one.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            one[i] = sound.samples[2 * i];
+        data = one.data();
+    }
+    const bool ok = sf_writef_float(sf, data, sf_count_t(frames)) == sf_count_t(frames);
+    sf_close(sf);
+    if (!ok) return {};
+    return std::move(sink.bytes);
+}
+
 Treatment treatmentOf(const std::string& logicalPath) {
     const auto dot = logicalPath.rfind('.');
     if (dot == std::string::npos) return Treatment::Skip;
@@ -120,7 +187,8 @@ Treatment treatmentOf(const std::string& logicalPath) {
     if (ext == "json" || ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "ttf" ||
         ext == "txt")
         return Treatment::Copy;
-    if (ext == "mp3" || ext == "wav" || ext == "ogg" || ext == "flac") return Treatment::Sound;
+    if (ext == "mp3" || ext == "ogg") return Treatment::Compressed;
+    if (ext == "wav" || ext == "flac") return Treatment::Sound;
     return Treatment::Skip;
 }
 
@@ -144,6 +212,87 @@ std::vector<std::pair<std::string, fs::path>> collect(const std::vector<fs::path
         }
     }
     return {found.begin(), found.end()};
+}
+
+namespace {
+
+// Every string in a prefab's text that names a file of the set, a screen
+// ("Scene/Spark") by its file.
+void namedFiles(const nlohmann::json& j, const std::set<std::string>& files,
+                std::vector<std::string>& out) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (files.count(s)) out.push_back(s);
+        if (files.count(s + ".json")) out.push_back(s + ".json");
+    } else if (j.is_structured()) {
+        for (const auto& v : j)
+            namedFiles(v, files, out);
+    }
+}
+
+} // namespace
+
+PackPlan planPacks(const std::vector<std::string>& paths,
+                   const std::map<std::string, std::string>& prefabText,
+                   const std::map<std::string, std::vector<std::string>>& lists,
+                   const std::vector<std::string>& later, const std::string& mainScreen) {
+    const std::set<std::string> files(paths.begin(), paths.end());
+    // What a screen reaches, through the screens it names, short of `stop`.
+    auto reach = [&](const std::string& from, const std::set<std::string>& stop) {
+        std::set<std::string> seen;
+        std::vector<std::string> todo{from};
+        while (!todo.empty()) {
+            const std::string p = todo.back();
+            todo.pop_back();
+            if (!files.count(p) || stop.count(p) || !seen.insert(p).second) continue;
+            auto text = prefabText.find(p);
+            if (text == prefabText.end()) continue;
+            const auto j = nlohmann::json::parse(text->second, nullptr, false);
+            if (!j.is_discarded()) namedFiles(j, files, todo);
+        }
+        return seen;
+    };
+    const std::set<std::string> laterSet(later.begin(), later.end());
+    const std::set<std::string> core = reach(mainScreen, laterSet);
+    std::map<std::string, std::string> laterOf;
+    for (const auto& screen : later) {
+        const std::string name = fs::path(screen).stem().string();
+        for (const auto& p : reach(screen, {}))
+            if (!core.count(p)) laterOf.emplace(p, name);
+    }
+    std::map<std::string, std::vector<std::string>> claims;
+    for (const auto& [name, listed] : lists)
+        for (const auto& p : listed)
+            if (files.count(p)) claims[p].push_back(name);
+    PackPlan plan;
+    for (const auto& p : paths) {
+        auto c = claims.find(p);
+        if (core.count(p) || p.ends_with(".json"))
+            plan.packOf[p] = "core";
+        else if (auto l = laterOf.find(p); l != laterOf.end())
+            plan.packOf[p] = l->second;
+        else if (c == claims.end())
+            plan.packOf[p] = "core";
+        else
+            plan.packOf[p] = c->second.size() == 1 ? c->second.front() : "shared";
+    }
+    return plan;
+}
+
+std::map<std::string, std::vector<std::string>> readLists(const fs::path& dir) {
+    std::map<std::string, std::vector<std::string>> lists;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        if (e.path().extension() != ".tsv" || e.path().filename() == "assets.tsv") continue;
+        std::ifstream in(e.path());
+        auto& list = lists[e.path().stem().string()];
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::string path = line.substr(0, line.find('\t'));
+            if (!path.empty()) list.push_back(path);
+        }
+    }
+    return lists;
 }
 
 std::string hashHex(std::span<const std::uint8_t> bytes) {

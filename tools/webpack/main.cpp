@@ -1,12 +1,20 @@
 // vantor_webpack: packs the app's assets for the browser build.
 //
 //   vantor_webpack --root DIR [--root DIR...] --out FILE.pack [--info FILE.json]
-//                  [--icons DIR] [--icon LOGICAL_PATH] [--rate HZ]
+//                  [--lists DIR] [--later SCREEN...] [--icons DIR] [--icon LOGICAL_PATH]
+//                  [--rate HZ]
 //
 // Roots are searched in order, the first holding a path wins (the source
 // tree's assets/ before the generated pack, as in the app). Prefabs and
-// pictures are copied as they are; sounds are decoded here and stored as
-// 16-bit WAV at the mixer's rate, since the browser build reads WAV only.
+// pictures are copied as they are, and so are MP3 and Ogg Vorbis sounds:
+// the page has the browser decode them. Other sounds are decoded here and
+// stored, at the mixer's rate and with one channel when both sides are the
+// same, as Ogg Vorbis when they last 0.75 s or more, else as 16-bit WAV.
+// With --lists (assets/recipes) FILE.pack holds what the main menu needs and
+// each screen's own files go in a pack of their own beside it
+// (vantor-<Screen>.pack), fetched once the main menu is up; --info lists them.
+// --later Scene/Guide.json puts what only that screen needs (the main menu
+// opens it on request) in a pack of its own too.
 // --icons writes the install icons (192 and 512 pixels) from a pack picture.
 
 #include "WebPack.hpp"
@@ -85,15 +93,17 @@ bool writeIcon(const vantor::Image& src, int size, const fs::path& out) {
 
 void usage(std::FILE* to) {
     std::fprintf(
-        to, "usage: vantor_webpack --root DIR [--root DIR...] --out FILE.pack [--info FILE.json]\n"
-            "                      [--icons DIR] [--icon LOGICAL_PATH] [--rate HZ]\n");
+        to,
+        "usage: vantor_webpack --root DIR [--root DIR...] --out FILE.pack [--info FILE.json]\n"
+        "                      [--lists DIR] [--icons DIR] [--icon LOGICAL_PATH] [--rate HZ]\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<fs::path> roots;
-    fs::path out, info, iconsDir;
+    fs::path out, info, iconsDir, listsDir;
+    std::vector<std::string> later;
     std::vector<std::string> iconCandidates;
     int rate = 48000;
     for (int i = 1; i < argc; ++i) {
@@ -111,6 +121,10 @@ int main(int argc, char** argv) {
             out = value();
         else if (a == "--info")
             info = value();
+        else if (a == "--lists")
+            listsDir = value();
+        else if (a == "--later")
+            later.push_back(value());
         else if (a == "--icons")
             iconsDir = value();
         else if (a == "--icon")
@@ -159,29 +173,80 @@ int main(int argc, char** argv) {
         }
         std::error_code ec;
         soundBytesIn += std::size_t(fs::file_size(file, ec));
-        auto wav = webpack::encodeWav16(*snd);
-        soundBytesOut += wav.size();
         ++sounds;
-        entries.push_back({logical, std::move(wav)});
+        if (t == webpack::Treatment::Compressed) {
+            auto bytes = readFile(file, ok);
+            if (!ok) {
+                ++failures;
+                continue;
+            }
+            soundBytesOut += bytes.size();
+            entries.push_back({logical, std::move(bytes)});
+            continue;
+        }
+        // Long sounds go as Ogg Vorbis under their own name (the browser
+        // knows a file by its bytes), short ones as WAV.
+        auto bytes = snd->duration() >= webpack::kVorbisFromSeconds ? webpack::encodeVorbis(*snd)
+                                                                    : std::vector<std::uint8_t>{};
+        if (bytes.empty()) bytes = webpack::encodeWav16(*snd);
+        soundBytesOut += bytes.size();
+        entries.push_back({logical, std::move(bytes)});
     }
     if (failures) return 1;
 
-    const auto pack = webpack::writePack(entries);
+    // The packs: what the main menu needs, then each screen's own.
+    std::map<std::string, std::vector<webpack::Entry>> packs;
+    {
+        std::vector<std::string> paths;
+        std::map<std::string, std::string> prefabs;
+        for (const auto& e : entries) {
+            paths.push_back(e.path);
+            if (e.path.ends_with(".json"))
+                prefabs[e.path] = std::string(e.bytes.begin(), e.bytes.end());
+        }
+        const auto lists = listsDir.empty() ? std::map<std::string, std::vector<std::string>>{}
+                                            : webpack::readLists(listsDir);
+        const auto plan = webpack::planPacks(paths, prefabs, lists, later);
+        for (auto& e : entries)
+            packs[plan.packOf.at(e.path)].push_back(std::move(e));
+    }
+    const auto pack = webpack::writePack(packs["core"]);
     if (!writeFile(out, pack)) {
         std::fprintf(stderr, "vantor_webpack: cannot write %s\n", out.c_str());
         return 1;
     }
     const std::string version = webpack::hashHex(pack);
+    nlohmann::json more = nlohmann::json::array();
+    std::size_t totalBytes = pack.size();
+    for (const auto& [name, files] : packs) {
+        if (name == "core") continue;
+        const auto bytes = webpack::writePack(files);
+        const std::string file = "vantor-" + name + ".pack";
+        if (!writeFile(out.parent_path() / file, bytes)) {
+            std::fprintf(stderr, "vantor_webpack: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        nlohmann::json paths = nlohmann::json::array();
+        for (const auto& e : files)
+            paths.push_back(e.path);
+        more.push_back({{"name", name},
+                        {"file", file},
+                        {"version", webpack::hashHex(bytes)},
+                        {"bytes", bytes.size()},
+                        {"files", paths}});
+        totalBytes += bytes.size();
+    }
+    const auto& entriesCore = packs["core"];
 
     std::vector<std::string> icons;
     if (!iconsDir.empty()) {
         iconCandidates.push_back("Texture/Menu/Logo.png");
-        for (const auto& e : entries)
+        for (const auto& e : entriesCore)
             if (e.path.starts_with("Texture/Menu/") && e.path.ends_with(".png"))
                 iconCandidates.push_back(e.path);
         const webpack::Entry* src = nullptr;
         for (const auto& c : iconCandidates) {
-            for (const auto& e : entries)
+            for (const auto& e : entriesCore)
                 if (e.path == c) src = &e;
             if (src) break;
         }
@@ -207,17 +272,18 @@ int main(int argc, char** argv) {
     }
 
     if (!info.empty()) {
-        nlohmann::json j{{"version", version},   {"bytes", pack.size()}, {"files", entries.size()},
-                         {"pictures", pictures}, {"sounds", sounds},     {"sampleRate", rate},
-                         {"icons", icons}};
+        nlohmann::json j{
+            {"version", version},   {"bytes", pack.size()}, {"files", entriesCore.size()},
+            {"pictures", pictures}, {"sounds", sounds},     {"sampleRate", rate},
+            {"icons", icons},       {"packs", more}};
         const std::string text = j.dump(2) + "\n";
         if (!writeFile(info, std::vector<std::uint8_t>(text.begin(), text.end()))) return 1;
     }
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("vantor_webpack: %zu files (%zu pictures, %zu sounds: %zu KB in, %zu KB as WAV), "
-                "%zu KB, %.1f s\n",
-                entries.size(), pictures, sounds, soundBytesIn / 1024, soundBytesOut / 1024,
-                pack.size() / 1024, secs);
+    std::printf("vantor_webpack: %zu pictures, %zu sounds (%zu KB in, %zu KB shipped); the main "
+                "menu's pack %zu KB, %zu more packs, %zu KB in all, %.1f s\n",
+                pictures, sounds, soundBytesIn / 1024, soundBytesOut / 1024, pack.size() / 1024,
+                more.size(), totalBytes / 1024, secs);
     return 0;
 }

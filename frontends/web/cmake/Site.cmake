@@ -9,12 +9,36 @@ foreach(f DejaVuSans.ttf DejaVuSans-Bold.ttf)
   file(COPY_FILE "${FONTS}/${f}" "${OUT}/fonts/${f}" ONLY_IF_DIFFERENT)
 endforeach()
 file(COPY_FILE "${PACK_DIR}/vantor.pack" "${OUT}/vantor.pack" ONLY_IF_DIFFERENT)
+# Each screen's own pack, fetched once the main menu is up.
+file(GLOB old_packs "${OUT}/vantor-*.pack")
+if(old_packs)
+  file(REMOVE ${old_packs})
+endif()
+file(GLOB screen_packs RELATIVE "${PACK_DIR}" "${PACK_DIR}/vantor-*.pack")
+foreach(p ${screen_packs})
+  file(COPY_FILE "${PACK_DIR}/${p}" "${OUT}/${p}")
+endforeach()
 foreach(f icon-192.png icon-512.png)
   file(COPY_FILE "${PACK_DIR}/icons/${f}" "${OUT}/icons/${f}" ONLY_IF_DIFFERENT)
 endforeach()
 
 file(READ "${PACK_DIR}/pack-info.json" info)
 string(JSON pack_version GET "${info}" version)
+string(JSON pack_rate GET "${info}" sampleRate)
+string(JSON more_packs ERROR_VARIABLE no_packs GET "${info}" packs)
+if(no_packs)
+  set(more_packs "[]")
+endif()
+string(JSON more_count LENGTH "${more_packs}")
+set(more_files "")
+if(more_count GREATER 0)
+  math(EXPR last "${more_count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON f GET "${more_packs}" ${i} file)
+    string(JSON v GET "${more_packs}" ${i} version)
+    string(APPEND more_files ", '${f}?v=${v}'")
+  endforeach()
+endif()
 file(SIZE "${OUT}/vantor.pack" pack_bytes)
 file(SIZE "${OUT}/vantor.wasm" wasm_bytes)
 file(SHA256 "${OUT}/vantor.wasm" wasm_hash)
@@ -42,6 +66,9 @@ self.VANTOR_BUILD = {
   pack: 'vantor.pack?v=${pack_version}',
   wasmBytes: ${wasm_bytes},
   packBytes: ${pack_bytes},
+  sampleRate: ${pack_rate},
+  // Each screen's own pack: its name, file, version, size and files.
+  packs: ${more_packs},
 };
 ")
 file(COPY_FILE "${OUT}/build-info.js.new" "${OUT}/build-info.js" ONLY_IF_DIFFERENT)
@@ -49,7 +76,7 @@ file(REMOVE "${OUT}/build-info.js.new")
 
 set(files "'./', 'index.html', 'style.css', 'host.js', 'build-info.js', 'manifest.webmanifest', "
           "'vantor.js?v=${js_v}', 'vantor.wasm?v=${wasm_v}', 'vantor-mixer.wasm?v=${mixer_v}', 'vantor.pack?v=${pack_version}', "
-          "'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'icons/icon-192.png', 'icons/icon-512.png'")
+          "'fonts/DejaVuSans.ttf', 'fonts/DejaVuSans-Bold.ttf', 'icons/icon-192.png', 'icons/icon-512.png'${more_files}")
 string(JOIN "" files ${files})
 file(READ "${SRC}/sw.js" sw)
 string(REPLACE "@VANTOR_VERSION@" "${version}" sw "${sw}")

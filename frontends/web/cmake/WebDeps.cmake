@@ -26,8 +26,8 @@ add_library(nlohmann_json::nlohmann_json ALIAS vantor_web_json)
 set(STB_INCLUDE_DIR "${VANTOR_WEB_HOST_INCLUDE}/stb")
 
 # Exceptions are caught (prefab and settings errors are reported, not fatal).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # clang spells g++'s -Wshadow=local differently.
 get_target_property(vantor_web_warnings vantor_warnings INTERFACE_COMPILE_OPTIONS)

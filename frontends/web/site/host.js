@@ -27,18 +27,27 @@
   resize();
 
   // ----- pictures ----------------------------------------------------------------
-  const pictures = new Map(); // id -> canvas holding the decoded picture
+  const pictures = new Map(); // id -> the decoded picture (an ImageBitmap)
+  const wanted = new Set();   // ids asked for and not dropped
   const tinted = new Map();   // "id|r|g|b" -> tinted copy, least recently used first
   const TINT_CACHE = 48;
 
-  function uploadPicture(id, w, h, rgba) {
-    const c = document.createElement('canvas');
-    c.width = w;
-    c.height = h;
-    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), 0, 0);
-    pictures.set(id, c);
+  // The browser decodes the picture's file off the page's thread; the app
+  // hears when it is ready (src/Canvas.cpp).
+  function decodePicture(id, file) {
+    wanted.add(id);
+    let bytes;
+    try { bytes = Module.FS.readFile(file); } catch (e) { Module._vantor_picture_decoded(id, 0); return; }
+    createImageBitmap(new Blob([bytes])).then((bitmap) => {
+      if (!wanted.has(id)) { bitmap.close(); return; }
+      pictures.set(id, bitmap);
+      Module._vantor_picture_decoded(id, 1);
+    }, () => { if (wanted.has(id)) Module._vantor_picture_decoded(id, 0); });
   }
   function dropPicture(id) {
+    wanted.delete(id);
+    const p = pictures.get(id);
+    if (p && p.close) p.close();
     pictures.delete(id);
     for (const k of tinted.keys()) if (k.startsWith(id + '|')) tinted.delete(k);
   }
@@ -159,12 +168,23 @@
   // ----- the app's frame timings and events, for the tests and docs ----------------
   const stats = { frames: 0, firstFrameMs: null, update: [], draw: [], items: 0 };
   const events = [];
-  function frameDone(updateMs, drawMs, items) {
+  const firstFrameWaiters = [];
+  function afterFirstFrame(f) {
+    if (stats.firstFrameMs === null) firstFrameWaiters.push(f);
+    else setTimeout(f, 0);
+  }
+  // The first frame counts once it shows every picture it wants (or after a
+  // second of waiting for them).
+  let firstDrawn = null;
+  function frameDone(updateMs, drawMs, items, waiting) {
     stats.frames++;
     stats.items = items;
-    if (stats.firstFrameMs === null) {
+    if (firstDrawn === null) firstDrawn = performance.now();
+    if (stats.firstFrameMs === null && (!waiting || performance.now() - firstDrawn > 1000)) {
       stats.firstFrameMs = performance.now();
       $('loading').classList.add('hidden');
+      // Whatever waits for the first frame comes a little after it.
+      setTimeout(() => { for (const f of firstFrameWaiters.splice(0)) f(); }, 50);
     }
     stats.update.push(updateMs);
     stats.draw.push(drawMs);
@@ -179,7 +199,7 @@
       frames: stats.frames, firstFrameMs: stats.firstFrameMs, items: stats.items,
       meanUpdateMs: stats.update.length ? sum(stats.update) / stats.update.length : 0,
       meanDrawMs: stats.draw.length ? sum(stats.draw) / stats.draw.length : 0,
-      meanFrameMs: total.length ? sum(total) / total.length : 0, p95FrameMs: p95(total),
+      meanFrameMs: total.length ? sum(total) / total.length : 0, p95FrameMs: p95(total), startMs: { ...steps },
       audio: { ...audio.report, state: audio.ctx ? audio.ctx.state : 'none', kind: audio.kind, mode: audio.mode,
         baseLatencyMs: audio.ctx && audio.ctx.baseLatency ? audio.ctx.baseLatency * 1000 : 0,
         outputLatencyMs: audio.ctx && audio.ctx.outputLatency ? audio.ctx.outputLatency * 1000 : 0 },
@@ -490,7 +510,7 @@
     } catch (e) {
       try { audio.ctx = new AC(); } catch (e2) { return; }
     }
-    audio.rate = Module._vantor_sample_rate();
+    audio.rate = build.sampleRate || 48000; // the app's mixer's
     const ctxRef = audio.ctx;
     if (ctxRef.audioWorklet && typeof AudioWorkletNode === 'function') {
       try {
@@ -513,7 +533,7 @@
             // The worklet cannot run the mixer: it asks for mixed sound instead.
             console.warn('vantor: the sound is mixed on the page', d.fallback);
             audio.mode = 'queue';
-            Module._vantor_worklet_mixer(0);
+            if (started) Module._vantor_worklet_mixer(0);
           } else if (d.peak !== undefined) {
             audio.report = {
               peak: Math.max(audio.report.peak, d.peak), blocks: d.blocks, underruns: d.underruns,
@@ -528,7 +548,6 @@
         audio.node = node;
         audio.kind = 'worklet';
         audio.mode = useMixer ? 'mixer' : 'queue';
-        if (useMixer) Module._vantor_worklet_mixer(1);
         return;
       } catch (e) {
         console.warn('vantor: no AudioWorklet, using the older audio path', e);
@@ -677,21 +696,131 @@
     } catch (e) { /* private mode, quota: the worker fetches it itself */ }
   }
 
-  function unpack(FS, bytes) {
+  // ----- the packs: the main menu's first, each screen's own once it is up ---------
+  // Pictures and screens go into the in-memory file system under /pack as
+  // they are. Sounds the browser can decode (Ogg Vorbis, MP3) are decoded by
+  // it, off the page's thread, and go in as WAV (what the app reads);
+  // a sound appears only once it is decoded, so the app never meets bytes it
+  // cannot read. A file the app asks for before its pack has come makes the
+  // page fetch that pack there and then (VantorHost.needFile).
+  const packs = { done: new Set(), sounds: 0, soundMs: 0, decoding: [], log: [] };
+  const packOfFile = new Map();
+  for (const p of build.packs || []) for (const f of p.files) packOfFile.set(f, p);
+  const packUrl = (p) => p.file + '?v=' + p.version;
+
+  function readPack(bytes) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     if (bytes.length < 8 || decoder.decode(bytes.subarray(0, 4)) !== 'VPAK') throw new Error('the asset pack is damaged');
     const indexLen = view.getUint32(4, true);
     const index = JSON.parse(decoder.decode(bytes.subarray(8, 8 + indexLen)));
     const base = 8 + indexLen;
-    const made = new Set();
-    for (const f of index.files) {
-      const slash = f.path.lastIndexOf('/');
-      const dir = '/pack' + (slash >= 0 ? '/' + f.path.slice(0, slash) : '');
-      if (!made.has(dir)) { FS.mkdirTree(dir); made.add(dir); }
-      FS.createDataFile(dir, f.path.slice(slash + 1), bytes.subarray(base + f.offset, base + f.offset + f.size),
-        true, false, true);
+    return index.files.map((f) => ({ path: f.path, bytes: bytes.subarray(base + f.offset, base + f.offset + f.size) }));
+  }
+  const made = new Set();
+  function putFile(FS, path, bytes) {
+    const slash = path.lastIndexOf('/');
+    const dir = '/pack' + (slash >= 0 ? '/' + path.slice(0, slash) : '');
+    if (!made.has(dir)) { FS.mkdirTree(dir); made.add(dir); }
+    const name = path.slice(slash + 1);
+    try { FS.unlink(dir + '/' + name); } catch (e) { /* not there yet */ }
+    FS.createDataFile(dir, name, bytes, true, false, true);
+  }
+  const isRiff = (b) => b.length >= 4 && b[0] === 0x52 && b[1] === 0x49 && b[2] === 0x46 && b[3] === 0x46;
+  const isSound = (path) => /\.(mp3|ogg|wav|flac)$/i.test(path);
+
+  // A decoded sound as a 32-bit float WAV, what the app reads; one channel
+  // stays one.
+  function wavOf(buffer) {
+    const ch = Math.min(2, buffer.numberOfChannels), n = buffer.length;
+    const out = new ArrayBuffer(44 + n * ch * 4);
+    const v = new DataView(out);
+    const text = (at, t) => { for (let i = 0; i < 4; ++i) v.setUint8(at + i, t.charCodeAt(i)); };
+    text(0, 'RIFF'); v.setUint32(4, 36 + n * ch * 4, true); text(8, 'WAVE');
+    text(12, 'fmt '); v.setUint32(16, 16, true); v.setUint16(20, 3, true); v.setUint16(22, ch, true);
+    v.setUint32(24, buffer.sampleRate, true); v.setUint32(28, buffer.sampleRate * ch * 4, true);
+    v.setUint16(32, ch * 4, true); v.setUint16(34, 32, true);
+    text(36, 'data'); v.setUint32(40, n * ch * 4, true);
+    const samples = new Float32Array(out, 44);
+    if (ch === 1) {
+      samples.set(buffer.getChannelData(0));
+    } else {
+      const l = buffer.getChannelData(0), r = buffer.getChannelData(1);
+      for (let i = 0; i < n; ++i) { samples[2 * i] = l[i]; samples[2 * i + 1] = r[i]; }
     }
-    return index.files.length;
+    return new Uint8Array(out);
+  }
+  let decoderCtx = null;
+  function decodeSound(path, bytes) {
+    const OAC = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!OAC) return Promise.resolve(null);
+    if (!decoderCtx) decoderCtx = new OAC(1, 1, build.sampleRate || 48000);
+    const t0 = performance.now();
+    // decodeAudioData takes the buffer for itself: it gets a copy.
+    return decoderCtx.decodeAudioData(bytes.slice().buffer).then((buffer) => {
+      packs.sounds++;
+      packs.soundMs += performance.now() - t0;
+      return { path, wav: wavOf(buffer) };
+    }, (e) => { console.warn('vantor: the browser cannot decode', path, e && e.message); return null; });
+  }
+  // A pack's files, its sounds being decoded by the browser: needs no app yet.
+  function openPack(bytes, name) {
+    const t0 = performance.now();
+    const files = [];
+    const sounds = [];
+    for (const f of readPack(bytes)) {
+      if (isSound(f.path) && !isRiff(f.bytes)) sounds.push(decodeSound(f.path, f.bytes));
+      else files.push(f);
+    }
+    return { name, t0, files, sounds: Promise.all(sounds) };
+  }
+  // Puts an opened pack's files in place; resolves once its sounds are too.
+  function placePack(FS, opened) {
+    for (const f of opened.files) putFile(FS, f.path, f.bytes);
+    packs.done.add(opened.name);
+    return opened.sounds.then((decoded) => {
+      for (const d of decoded) if (d) putFile(FS, d.path, d.wav);
+      packs.log.push({ name: opened.name, ms: performance.now() - opened.t0 });
+    });
+  }
+  const unpack = (FS, bytes, name) => placePack(FS, openPack(bytes, name));
+  // Each screen's pack, one after another, once the main menu is up.
+  async function fetchScreenPacks() {
+    for (const p of build.packs || []) {
+      if (packs.done.has(p.name)) continue;
+      try {
+        const res = await fetch(packUrl(p));
+        if (!res.ok) throw new Error(res.status + ' ' + res.statusText);
+        const bytes = new Uint8Array(await res.arrayBuffer());
+        if (packs.done.has(p.name)) continue; // needed meanwhile, fetched then
+        await unpack(Module.FS, bytes, p.name);
+        keepForOffline(packUrl(p), bytes, 'application/octet-stream');
+      } catch (e) {
+        console.warn('vantor: the pack of', p.name, 'did not come:', e && e.message);
+      }
+    }
+  }
+  // The app asks for a file no pack has put in place yet: if it is in a
+  // pack that has not come, that pack is fetched now, while the app waits
+  // (its pictures and screens are there at once, its sounds soon after).
+  function needFile(path) {
+    const p = packOfFile.get(path);
+    if (!p || packs.done.has(p.name)) return false;
+    try {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', packUrl(p), false);
+      xhr.overrideMimeType('text/plain; charset=x-user-defined');
+      xhr.send();
+      if (xhr.status !== 200) return false;
+      const text = xhr.responseText;
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+      unpack(Module.FS, bytes, p.name);
+      keepForOffline(packUrl(p), bytes, 'application/octet-stream');
+      return !isSound(path);
+    } catch (e) {
+      console.warn('vantor: could not fetch the pack of', path, e && e.message);
+      return false;
+    }
   }
 
   // Runner options from the address: ?root=Menu_Debug&ads=absent&seed=3
@@ -704,11 +833,23 @@
     return out.join(' ');
   }
 
-  const wasmBytes = fetchBytes(build.wasm, 'wasm');
+  // The wasm is compiled while it downloads; the pack's sounds are decoded
+  // as soon as it is here; the sound output is made meanwhile.
+  let wasmCopy = null;
+  const wasmModule = fetch(build.wasm).then((res) => {
+    if (!res.ok) throw new Error(`${build.wasm}: ${res.status} ${res.statusText}`);
+    wasmCopy = res.clone();
+    const compiled = WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(res) : res.arrayBuffer().then((b) => WebAssembly.compile(b));
+    return compiled.then((m) => { progress.wasm = build.wasmBytes || 1; showProgress(); return m; });
+  });
   const packBytes = fetchBytes(build.pack, 'pack');
+  const corePack = packBytes.then((bytes) => openPack(bytes, 'core'));
   // The mixer for the audio thread: small, and sound works without it.
   const mixerBytes = fetch(build.mixer || 'vantor-mixer.wasm')
     .then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+  const audioReady = mixerBytes.then((bytes) => startAudio(bytes))
+    .catch((e) => console.warn('vantor: no sound', e));
   const fontReady = document.fonts ? Promise.all([document.fonts.load(`32px ${FONT}`),
     document.fonts.load(`bold 32px ${FONT}`)]).catch(() => {}) : Promise.resolve();
   let runtimeReady;
@@ -717,8 +858,8 @@
   window.Module = {
     canvas,
     instantiateWasm(imports, receive) {
-      wasmBytes.then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((r) => receive(r.instance), (e) => appFailed('the app could not load: ' + e));
+      wasmModule.then((m) => WebAssembly.instantiate(m, imports))
+        .then((instance) => receive(instance), (e) => appFailed('the app could not load: ' + e));
       return {};
     },
     onRuntimeInitialized() { runtimeReady(); },
@@ -730,20 +871,35 @@
   script.onerror = () => appFailed('the app could not load (vantor.js)');
   document.body.appendChild(script);
 
-  Promise.all([runtime, packBytes, wasmBytes, fontReady]).then(async ([, pack, wasm]) => {
-    unpack(Module.FS, pack);
+  // When each step of the start was done, in ms since the navigation.
+  const steps = {};
+  const step = (name) => (v) => { steps[name] = performance.now(); return v; };
+  packBytes.then(step('pack'));
+  wasmModule.then(step('wasm'));
+  runtime.then(step('runtime'));
+  fontReady.then(step('fonts'));
+  audioReady.then(step('audio'));
+  Promise.all([runtime, corePack, fontReady, audioReady]).then(async ([, core]) => {
+    // The main menu's sounds are in place before it starts: its music plays at once.
+    await placePack(Module.FS, core);
+    step('unpacked')();
     started = true;
-    await startAudio(await mixerBytes).catch((e) => console.warn('vantor: no sound', e));
+    if (audio.mode === 'mixer') Module._vantor_worklet_mixer(1);
     if (!Module.ccall('vantor_start', 'number', ['string'], [appArgs()])) return;
-    keepForOffline(build.wasm, wasm, 'application/wasm');
-    keepForOffline(build.pack, pack, 'application/octet-stream');
-    if ('serviceWorker' in navigator && params.get('sw') !== '0') {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('vantor: works online only', e));
-    }
+    step('booted')();
+    // The rest once the main menu is on the screen.
+    afterFirstFrame(() => {
+      fetchScreenPacks();
+      if (wasmCopy) wasmCopy.arrayBuffer().then((b) => keepForOffline(build.wasm, b, 'application/wasm'));
+      packBytes.then((b) => keepForOffline(build.pack, b, 'application/octet-stream'));
+      if ('serviceWorker' in navigator && params.get('sw') !== '0') {
+        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('vantor: works online only', e));
+      }
+    });
   }).catch((e) => appFailed(String((e && e.message) || e)));
 
   window.VantorHost = {
-    present, uploadPicture, dropPicture, audioReset, audioSound, audioForget, audioBatch, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
+    present, decodePicture, dropPicture, audioReset, audioSound, audioForget, audioBatch, needFile, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
     events(text) {
       for (const line of text.split('\n')) if (line) events.push(line);
       if (events.length > 4000) events.splice(0, events.length - 4000);
@@ -756,6 +912,7 @@
     point: (x, y) => JSON.parse(Module.ccall('vantor_point', 'string', ['number', 'number'], [x, y])),
     eventLog: () => events.slice(),
     stats: summary,
+    packs: () => ({ done: [...packs.done], sounds: packs.sounds, soundDecodeMs: packs.soundMs, log: packs.log.slice() }),
     get started() { return started; },
   };
 })();

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 // The page's side (frontends/web/site/host.js) keeps the pictures and draws.
 // JavaScript inside: not for clang-format.
@@ -14,8 +15,8 @@ EM_JS(void, vantor_js_present, (const float* cmds, int count, const char* text, 
     VantorHost.present(HEAPF32.subarray(cmds >> 2, (cmds >> 2) + count),
                        HEAPU8.subarray(text, text + textLen));
 });
-EM_JS(void, vantor_js_upload_picture, (int id, int w, int h, const unsigned char* rgba),
-      { VantorHost.uploadPicture(id, w, h, HEAPU8.subarray(rgba, rgba + w * h * 4)); });
+EM_JS(void, vantor_js_decode_picture, (int id, const char* file),
+      { VantorHost.decodePicture(id, UTF8ToString(file)); });
 EM_JS(void, vantor_js_drop_picture, (int id), { VantorHost.dropPicture(id); });
 // clang-format on
 
@@ -36,37 +37,72 @@ void CanvasRenderer::reset() {
     for (auto& [path, u] : m_pictures)
         if (!u.failed) vantor_js_drop_picture(u.id);
     m_pictures.clear();
+    m_pathOf.clear();
     m_bytes = 0;
+    m_structure = ~std::uint64_t(0);
+}
+
+CanvasRenderer::Uploaded* CanvasRenderer::ask(const std::string& path) {
+    auto it = m_pictures.find(path);
+    if (it != m_pictures.end()) {
+        if (!it->second.failed || m_frameNumber < it->second.retryAt) return &it->second;
+        m_pictures.erase(it);
+    }
+    Uploaded& u = m_pictures[path];
+    u.lastFrame = m_frameNumber;
+    const auto size = m_assets ? m_assets->imageSize(path) : std::nullopt;
+    const auto file = size ? m_assets->resolve(path) : std::nullopt;
+    if (!size || !file || size->first <= 0 || size->second <= 0) {
+        u.failed = true;
+        u.retryAt = m_frameNumber + kRetryFrames;
+        return &u;
+    }
+    u.id = m_nextId++;
+    u.w = size->first;
+    u.h = size->second;
+    u.bytes = std::size_t(u.w) * std::size_t(u.h) * 4;
+    m_pathOf[u.id] = path;
+    m_bytes += u.bytes;
+    vantor_js_decode_picture(u.id, file->c_str());
+    evict();
+    return &m_pictures[path];
 }
 
 std::optional<PictureInfo> CanvasRenderer::picture(const std::string& path) {
-    auto it = m_pictures.find(path);
-    if (it != m_pictures.end()) {
-        Uploaded& u = it->second;
-        if (!u.failed) {
-            u.lastFrame = m_frameNumber;
-            return PictureInfo{PictureHandle(u.id), u.w, u.h};
-        }
-        if (m_frameNumber < u.retryAt) return std::nullopt;
-    }
-    auto img = m_assets ? m_assets->loadImage(path) : nullptr;
-    Uploaded& u = m_pictures[path];
-    if (!img || img->width <= 0 || img->height <= 0) {
-        u.failed = true;
-        u.retryAt = m_frameNumber + kRetryFrames;
+    Uploaded* u = ask(path);
+    if (!u || u->failed) return std::nullopt;
+    u->lastFrame = m_frameNumber;
+    if (!u->ready) {
+        ++m_waiting;
         return std::nullopt;
     }
-    u.failed = false;
-    u.id = m_nextId++;
-    u.w = img->width;
-    u.h = img->height;
-    u.bytes = img->rgba.size();
-    u.lastFrame = m_frameNumber;
-    vantor_js_upload_picture(u.id, u.w, u.h, img->rgba.data());
-    m_bytes += u.bytes;
-    const PictureInfo info{PictureHandle(u.id), u.w, u.h};
-    evict();
-    return info;
+    return PictureInfo{PictureHandle(u->id), u->w, u->h};
+}
+
+void CanvasRenderer::decoded(int id, bool ok) {
+    auto p = m_pathOf.find(id);
+    if (p == m_pathOf.end()) return;
+    auto it = m_pictures.find(p->second);
+    if (it == m_pictures.end() || it->second.id != id) return;
+    if (ok) {
+        it->second.ready = true;
+        return;
+    }
+    m_bytes -= it->second.bytes;
+    it->second.failed = true;
+    it->second.retryAt = m_frameNumber + kRetryFrames;
+}
+
+// Every picture the tree names, hidden ones too, is asked for when the tree
+// has changed: what a screen built under the cover shows is decoded by the
+// time it uncovers.
+void CanvasRenderer::askAhead(const SceneTree& tree) {
+    if (!tree.root() || tree.structureVersion() == m_structure) return;
+    m_structure = tree.structureVersion();
+    std::unordered_set<std::string> named;
+    namedPictures(*tree.root(), named);
+    for (const std::string& path : named)
+        if (Uploaded* u = ask(path)) u->lastFrame = m_frameNumber;
 }
 
 void CanvasRenderer::evict() {
@@ -79,6 +115,7 @@ void CanvasRenderer::evict() {
         if (oldest == m_pictures.end()) return; // everything is on screen now
         vantor_js_drop_picture(oldest->second.id);
         m_bytes -= oldest->second.bytes;
+        m_pathOf.erase(oldest->second.id);
         m_pictures.erase(oldest);
     }
 }
@@ -86,7 +123,10 @@ void CanvasRenderer::evict() {
 void CanvasRenderer::present(SceneTree& tree, const Letterbox& box) {
     ++m_frameNumber;
     m_assets = tree.assets();
+    askAhead(tree);
+    m_waiting = 0;
     drawScene(tree, box, *this, m_list);
+    m_waitingLastFrame = m_waiting;
     m_frame.encode(m_list);
     vantor_js_present(m_frame.numbers.data(), int(m_frame.numbers.size()), m_frame.text.data(),
                       int(m_frame.text.size()));

@@ -3,8 +3,11 @@
 // Puts the engine's draw list on the page's canvas: the drawing rules
 // (engine/render/DrawList) decide what each element looks like; each frame
 // becomes one flat list of numbers (src/CanvasFrame.hpp) handed to the
-// canvas 2D context once. Pictures are decoded by the engine's asset store
-// and handed to the page once; the page keeps them as canvases.
+// canvas 2D context once. Pictures are decoded by the browser, off the
+// page's thread, from their files (the engine reads only their size); the
+// page keeps them as bitmaps, the only decoded copy. Every picture the tree
+// names is asked for as soon as the tree changes, so the pictures of a
+// screen built under the cover are ready when it uncovers.
 
 #include "engine/render/DrawList.hpp"
 #include "frontends/web/src/CanvasFrame.hpp"
@@ -30,6 +33,10 @@ class CanvasRenderer : public PictureSource {
     void reset();
     std::size_t commandsLastFrame() const { return m_frame.commands; }
     std::size_t pictureBytes() const { return m_bytes; }
+    /// Pictures the last frame wanted that the browser was still decoding.
+    int waitingLastFrame() const { return m_waitingLastFrame; }
+    /// The page has decoded picture `id` (or could not).
+    void decoded(int id, bool ok);
 
     /// The page's id of a picture (uploading it first), or none.
     std::optional<PictureInfo> picture(const std::string& path) override;
@@ -40,9 +47,13 @@ class CanvasRenderer : public PictureSource {
         int w = 0, h = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        bool ready = false;
         bool failed = false;
         std::uint64_t retryAt = 0;
     };
+    /// Asks the page to decode a picture, or finds it asked already.
+    Uploaded* ask(const std::string& path);
+    void askAhead(const SceneTree& tree);
     void evict();
 
     AssetStore* m_assets = nullptr;
@@ -51,7 +62,11 @@ class CanvasRenderer : public PictureSource {
     std::unordered_map<std::string, Uploaded> m_pictures;
     std::size_t m_bytes = 0;
     int m_nextId = 1;
+    std::unordered_map<int, std::string> m_pathOf;
     std::uint64_t m_frameNumber = 0;
+    std::uint64_t m_structure = ~std::uint64_t(0);
+    int m_waiting = 0;
+    int m_waitingLastFrame = 0;
 };
 
 } // namespace vantor::web

@@ -11,6 +11,7 @@
 #include "frontends/web/src/Canvas.hpp"
 #include "frontends/web/src/WorkletAudio.hpp"
 
+#include "engine/assets/AssetStore.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/runner/Runner.hpp"
 #include "engine/scene/Node.hpp"
@@ -42,11 +43,12 @@
 // JavaScript inside: not for clang-format.
 // clang-format off
 EM_JS(void, vantor_js_vibrate, (int ms), { VantorHost.vibrate(ms); });
+EM_JS(int, vantor_js_need_file, (const char* path), { return VantorHost.needFile(UTF8ToString(path)) ? 1 : 0; });
 EM_JS(void, vantor_js_events, (const char* text), { VantorHost.events(UTF8ToString(text)); });
 EM_JS(void, vantor_js_quit, (), { VantorHost.appQuit(); });
 EM_JS(void, vantor_js_failed, (const char* text), { VantorHost.appFailed(UTF8ToString(text)); });
-EM_JS(void, vantor_js_frame, (double updateMs, double drawMs, int items),
-      { VantorHost.frameDone(updateMs, drawMs, items); });
+EM_JS(void, vantor_js_frame, (double updateMs, double drawMs, int items, int waiting),
+      { VantorHost.frameDone(updateMs, drawMs, items, waiting); });
 EM_JS(char*, vantor_js_load_settings, (), {
     var text = VantorHost.loadSettings();
     if (text === null) return 0;
@@ -102,6 +104,11 @@ class WebApp {
         // The worklet mixes the app's voices itself when it can; the app's
         // own mixer then only keeps time (see frame()).
         if (m_workletMixing) m_worklet.attach(m_app->tree().mixer());
+        // A screen's files come in its own pack, after the main menu's.
+        if (AssetStore* assets = m_app->tree().assets())
+            assets->setFetcher([](std::string_view path) {
+                return vantor_js_need_file(std::string(path).c_str()) != 0;
+            });
         m_audioCarry = 0;
         if (auto r = m_app->boot(); !r) {
             vantor_js_failed(r.error().c_str());
@@ -149,7 +156,8 @@ class WebApp {
         m_renderer.present(tree, m_box);
         const double drawn = emscripten_get_now();
         if (++m_frames % 15 == 0) syncSettings();
-        vantor_js_frame(updated - now, drawn - updated, int(m_renderer.commandsLastFrame()));
+        vantor_js_frame(updated - now, drawn - updated, int(m_renderer.commandsLastFrame()),
+                        m_renderer.waitingLastFrame());
         if (tree.quitRequested()) {
             syncSettings();
             emscripten_cancel_main_loop();
@@ -222,6 +230,9 @@ class WebApp {
     void cancel() {
         if (m_app) m_app->tree().cancelKey();
     }
+
+    /// The page has decoded a picture the renderer asked for.
+    void pictureDecoded(int id, bool ok) { m_renderer.decoded(id, ok); }
 
     // ----- sound ---------------------------------------------------------------
     float* mix(int frames) {
@@ -432,6 +443,9 @@ EMSCRIPTEN_KEEPALIVE void vantor_back() {
 }
 EMSCRIPTEN_KEEPALIVE float* vantor_mix(int frames) {
     return theApp().mix(frames);
+}
+EMSCRIPTEN_KEEPALIVE void vantor_picture_decoded(int id, int ok) {
+    theApp().pictureDecoded(id, ok != 0);
 }
 /// The page's worklet mixes the app's voices (1) or pulls them mixed (0).
 EMSCRIPTEN_KEEPALIVE void vantor_worklet_mixer(int on) {

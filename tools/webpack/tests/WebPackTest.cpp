@@ -4,10 +4,12 @@
 #include "frontends/web/engine/WavDecoder.hpp"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -99,6 +101,69 @@ TEST(WebWav, ConvertedSoundsComeBackAsTheyWere) {
             worst = std::max(worst, double(std::fabs(out->samples[i] - in.samples[i])));
         EXPECT_LT(worst, 1.0 / 16000);
     }
+}
+
+TEST(WebVorbis, LongSoundsShipCompressedAndDecodeBackWhole) {
+    for (bool mono : {true, false}) {
+        SCOPED_TRACE(mono ? "same on both sides" : "two different sides");
+        const SoundBuffer in = sine(48000, mono); // a second
+        const auto ogg = webpack::encodeVorbis(in);
+        ASSERT_GT(ogg.size(), 4u);
+        EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
+        EXPECT_LT(ogg.size(), webpack::encodeWav16(in).size() / 4) << "much smaller than WAV";
+        const fs::path file =
+            fs::temp_directory_path() / ("webpack_vorbis_" + std::to_string(::getpid()) + ".ogg");
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(ogg.data()), std::streamsize(ogg.size()));
+        SF_INFO info{};
+        SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+        ASSERT_NE(sf, nullptr);
+        EXPECT_EQ(info.channels, mono ? 1 : 2);
+        EXPECT_EQ(info.frames, 48000) << "every frame, no padding";
+        sf_close(sf);
+        fs::remove(file);
+    }
+}
+
+// Which pack each file goes in: the main menu's first, each screen's own
+// after, what two screens share in one pack of its own, and a screen the
+// main menu opens on request (the guide) apart.
+TEST(WebPackPlan, EachFileGoesWhereItIsFirstNeeded) {
+    const std::vector<std::string> paths = {
+        "Scene/Main.json",          "Scene/Menu.json",       "Scene/Guide.json",
+        "Scene/Hero.json",          "Texture/Menu/Bg.png",   "Texture/Guide/Page.png",
+        "Texture/Hero/Body.png",    "Texture/Shared/Fx.png", "Texture/Other/Only.png",
+        "Texture/Menu/Claimed.png", "Texture/Loose.png",     "Texture/Guide/Menu_Too.png",
+    };
+    const std::map<std::string, std::string> prefabs = {
+        {"Scene/Main.json", R"({"root": {"children": [{"instance": "Scene/Menu"}]}})"},
+        {"Scene/Menu.json", R"({"root": {"picture": "Texture/Menu/Bg.png", "children": [
+            {"picture": "Texture/Menu/Claimed.png"}, {"picture": "Texture/Guide/Menu_Too.png"},
+            {"instance": "Scene/Guide"}]}})"},
+        {"Scene/Guide.json", R"({"root": {"children": [{"picture": "Texture/Guide/Page.png"},
+            {"picture": "Texture/Guide/Menu_Too.png"}]}})"},
+        {"Scene/Hero.json", R"({"root": {"picture": "Texture/Hero/Body.png"}})"},
+        {"Scene/Broken.json", "{not json"},
+    };
+    const std::map<std::string, std::vector<std::string>> lists = {
+        {"Hero", {"Texture/Hero/Body.png", "Texture/Shared/Fx.png", "Texture/Menu/Claimed.png"}},
+        {"Other", {"Texture/Other/Only.png", "Texture/Shared/Fx.png", "Texture/Not/There.png"}},
+    };
+    const auto plan = webpack::planPacks(paths, prefabs, lists, {"Scene/Guide.json"});
+    const std::pair<const char*, const char*> want[] = {
+        {"Scene/Hero.json", "core"},          // every screen file is in the first pack
+        {"Texture/Menu/Bg.png", "core"},      // the main menu shows it
+        {"Texture/Menu/Claimed.png", "core"}, // a list claims it, but the menu shows it
+        {"Texture/Guide/Page.png", "Guide"},  // only the guide needs it
+        {"Texture/Guide/Menu_Too.png", "core"},
+        {"Texture/Hero/Body.png", "Hero"},
+        {"Texture/Other/Only.png", "Other"},
+        {"Texture/Shared/Fx.png", "shared"},
+        {"Texture/Loose.png", "core"}, // no list, no screen: safest first
+    };
+    for (const auto& [path, pack] : want)
+        EXPECT_EQ(plan.packOf.at(path), pack) << path;
+    EXPECT_EQ(plan.packOf.size(), paths.size());
 }
 
 TEST(WebWav, ReadsTheCommonEncodings) {
@@ -229,8 +294,9 @@ TEST(WebPackFormat, FirstRootWinsAndOnlyAssetsAreTaken) {
     using webpack::Treatment;
     EXPECT_EQ(webpack::treatmentOf("Scene/Main.json"), Treatment::Copy);
     EXPECT_EQ(webpack::treatmentOf("Texture/A.JPG"), Treatment::Copy);
-    EXPECT_EQ(webpack::treatmentOf("AudioLib/BGM_Menu.ogg"), Treatment::Sound);
-    EXPECT_EQ(webpack::treatmentOf("AudioLib/In.mp3"), Treatment::Sound);
+    EXPECT_EQ(webpack::treatmentOf("AudioLib/BGM_Menu.ogg"), Treatment::Compressed);
+    EXPECT_EQ(webpack::treatmentOf("AudioLib/In.mp3"), Treatment::Compressed);
+    EXPECT_EQ(webpack::treatmentOf("AudioLib/Click.wav"), Treatment::Sound);
     EXPECT_EQ(webpack::treatmentOf("Texture/notes.svg"), Treatment::Skip);
     EXPECT_EQ(webpack::treatmentOf("README"), Treatment::Skip);
 }
