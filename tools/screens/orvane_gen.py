@@ -618,7 +618,7 @@ def strike_tracks(form, crouch, leap, kick, sfx, hit, punch=False, sparks=()):
         turn("Pose", [[0, 0]]),
         # Where it lands.
         tint(k + "Flash", 0, form),
-        op(k + "Flash", [[0, 0.0], [hit - 0.02, 0.0], [hit, 1.0], [hit + 0.45, 0.0]]),
+        op(k + "Flash", [[0, 0.0], [hit - 0.005, 0.0], [hit, 1.0], [hit + 0.45, 0.0]]),
         sc(k + "Flash", [[hit, 1.0], [hit + 0.45, 3.0]]),
         tint(k + "Burst", 0, form),
         op(k + "Burst", [[0, 0.0], [hit - 0.01, 0.0], [hit, 1.0], [hit + 0.5, 0.0]]),
