@@ -35,8 +35,13 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
     if (!sf) return Error{std::string("cannot open sound: ") + sf_strerror(nullptr)};
     if (info.channels <= 0 || info.channels > kMaxChannels)
         return Error{"unsupported channel count " + std::to_string(info.channels)};
-    if (info.samplerate <= 0 || info.samplerate > kMaxRate)
-        return Error{"unsupported sample rate " + std::to_string(info.samplerate)};
+    if (info.samplerate < kMinSoundRate || info.samplerate > kMaxSoundRate)
+        return Error{"sample rate " + std::to_string(info.samplerate) + " Hz is outside " +
+                     std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) +
+                     " Hz"};
+    if (info.frames > 0 && double(info.frames) > kMaxSoundSeconds * info.samplerate + 0.5)
+        return Error{"sound of " + std::to_string(info.frames / info.samplerate) +
+                     " s is longer than " + std::to_string(int(kMaxSoundSeconds)) + " s"};
     sf_command(sf.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
 
     // The header's frame count may lie (truncated or damaged files), so it
@@ -72,6 +77,9 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
         if (got < want && sf_error(sf.get()) != SF_ERR_NO_ERROR) break;
     }
     if (frames == 0) return Error{"sound has no frames"};
+    // A header that understated the length: refused all the same.
+    if (frames >= cap && sf_readf_float(sf.get(), chunk.data(), 1) > 0)
+        return Error{"sound is longer than " + std::to_string(int(kMaxSoundSeconds)) + " s"};
 
     SoundBuffer out;
     out.sampleRate = sampleRate;

@@ -109,7 +109,6 @@ void SoundPlayer::play(double from) {
     silence();
     m_playing = false;
     if (!m_stream) return;
-    if (tree()->observer()) tree()->observer()->soundStarted(*this, *m_stream, from);
     AssetStore* assets = tree()->assets();
     Mixer* mixer = tree()->mixer();
     if (m_variants == 0) {
@@ -130,7 +129,8 @@ void SoundPlayer::play(double from) {
     // Loaded at each play: a file placed or changed meanwhile is picked up.
     m_buffer = assets ? assets->loadSound(path) : nullptr;
     if (!m_buffer && path != *m_stream) m_buffer = assets->loadSound(*m_stream);
-    if (!m_buffer) return; // cannot be loaded: silent, and never finishes
+    if (!m_buffer) return; // cannot be loaded: silent, never starts, never finishes
+    if (tree()->observer()) tree()->observer()->soundStarted(*this, *m_stream, from);
     m_duration = m_buffer->duration();
     m_position = from < 0 ? 0 : from;
     m_looping =

@@ -223,22 +223,16 @@ TEST(Runner, PressHitsTheCentreOfTheElementsRectangleAndEventsFollow) {
     std::vector<json> seen;
     for (auto& e : evs)
         if (e["ev"] != "value") seen.push_back(e);
-    ASSERT_EQ(seen.size(), 3u) << h.output();
+    // The 0.25 s call key plays Beep in frame 16, but its sound cannot be
+    // loaded: it never starts, so no sound is reported.
+    ASSERT_EQ(seen.size(), 2u) << h.output();
     EXPECT_EQ(StageHarness::bare(seen[0]),
               json::parse(R"({"ev":"anim_started","player":"Stage/Anim","name":"Go"})"));
     EXPECT_EQ(seen[0]["frame"], 1);
-    // The 0.25 s call key is passed in frame 16; the sound cannot be loaded
-    // but its start is still reported.
-    EXPECT_EQ(
-        StageHarness::bare(seen[1]),
-        json::parse(
-            R"({"ev":"sound","player":"Stage/Beep","stream":"AudioLib/Not_There.wav","from":0.1})"));
-    EXPECT_EQ(seen[1]["frame"], 16);
-    EXPECT_NEAR(seen[1]["t"].get<double>(), 16.0 / 60.0, 1e-6);
-    EXPECT_EQ(StageHarness::bare(seen[2]),
+    EXPECT_EQ(StageHarness::bare(seen[1]),
               json::parse(R"({"ev":"anim_finished","player":"Stage/Anim","name":"Go"})"));
-    EXPECT_EQ(seen[2]["frame"], 30);
-    EXPECT_EQ(seen[2]["t"], 0.5);
+    EXPECT_EQ(seen[1]["frame"], 30);
+    EXPECT_EQ(seen[1]["t"], 0.5);
 
     // A button from its corner: the centre of its box, with another finger.
     journal().clear();
