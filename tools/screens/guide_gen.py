@@ -121,13 +121,15 @@ GUIDES = [
             ("Throw the switch down, pull the rocket up, carry it right and fire it.", "up",
              [GATLING["band"]]),
         ]),
-        ("weapon\tshape=blade hero=Kordan", "SB-29, HK-16 and Vortig Accel", [
+        ("weapon\tshape=blade hero=Kordan", "Blades, claw and baton", [
             ("SB-29: press the sword and it unfolds.", "tap", [BLADE["pivot"]]),
             ("Press again once it is open: a slash.", "tap", [BLADE["edge"]]),
             ("HK-16: each press shoots the claw out or pulls it back.", "tap", [BLADE["handle"]]),
             ("Pull the claw back before you move the view.", "look", [BLADE["handle"]]),
             ("Vortig Accel: the trigger pushes the stick out, the body strikes.", "tap",
              [BLADE["tip"]]),
+            ("Taviro's DG-85, left hand: the lever flicks the blade out; tap it to strike.", "tap",
+             [BLADE["edge"]]),
         ]),
     ]),
     ("Zavek", "ZAVEK", [

@@ -9,7 +9,7 @@ onto the grip's rail and its pump racks; the knife's blade shoots out of its han
 from screenlib import C, P, add, anim, button, pic, rect, shake
 
 from kordan_arms import FLASH, LIGHT, SPARK, Grid, hint, shadow
-from kordan_parts import rest
+from kordan_parts import STATIONS, rest
 
 # Where each weapon stands in the scene; its parts are placed in its own frame. The PV-47 and
 # the LN-38 are not scaled, so that a dragged part keeps up with the finger.
@@ -90,6 +90,8 @@ TUBE_Y = TUBE.point(50, -1)[1]
 LN38_MUZZLE = TUBE.point(96, -1)
 PUMP_REST = -1350
 LN38_TARGET = [-2150, -60]           # where the shots land, just past the muzzle
+# The centre of station 0's view, in the LN-38's frame.
+LN38_VIEW = [STATIONS[0][0][0] - LN38_AT[0], STATIONS[0][0][1] - LN38_AT[1]]
 
 
 def pump():
@@ -136,6 +138,8 @@ def ln38():
         {"name": "Target", "position": LN38_TARGET, "comment": "where the finishing shots explode, in "
          "front of everything", "children": [{"name": "Upper", "position": [330, -300]},
                                              {"name": "Lower", "position": [360, 330]}]},
+        {**pic("Flash", "Texture/Kordan/Glare.png", position=LN38_VIEW, scale=[3.3, 3.3], opacity=0.0,
+               color="fff0d8"), "comment": "the finishers' flash, over the whole of station 0's view"},
     ]}
 
 
@@ -154,7 +158,7 @@ def ln38_hisatsu():
             ("LN-38/Heat", "opacity", [[0, 0.0], [0.04, 1.0], [0.8, 0.7], [2.8, 0.0]]),
         ]],
         P(w + "Trigger/Trigger", "visible", [[2.98, True]], "step"),
-        P("FX/Flash/Light", "opacity", [[0, 0.0], [0.26, 0.0], [0.29, 1.0], [0.8, 0.0]]),
+        P(w + "Flash", "opacity", [[0, 0.0], [0.26, 0.0], [0.29, 1.0], [0.8, 0.0]]),
         shake(0.28, 26, 8, path="Weapon/Left", centre=(0, 0)),
     ], "the heavy shot: the tube jumps back, the shell spins out, and 0.28 s later it bursts in a "
        "fireball with a full-screen flash and a hard jolt of the weapons (the camera stays at its "
@@ -173,7 +177,7 @@ def ln38_hisatsu():
             ("Grenade", "rotation", [[0, 0.0], [0.22, -400.0]]),
             ("LN-38/Heat", "opacity", [[0, 0.0], [0.04, 0.8], [2.0, 0.0]]),
         ]],
-        *[P("FX/Flash/Light", "opacity", [[0, 0.0]] + sum(
+        *[P(w + "Flash", "opacity", [[0, 0.0]] + sum(
             ([[t - 0.01, 0.0], [t + 0.02, 0.7], [t + 0.18, 0.0]] for t in (0.22, 0.42, 0.62)), []))],
         P("Weapon/Left", "position", shake(0.22, 12, 4, path="Weapon/Left", centre=(0, 0))["keys"] +
           shake(0.62, 16, 5, path="Weapon/Left", centre=(0, 0))["keys"]),
