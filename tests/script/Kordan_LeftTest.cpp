@@ -22,18 +22,6 @@ constexpr const char* kClick = "AudioLib/PV47 & LN38 Empy.mp3";
 constexpr const char* kDrop = "AudioLib/Kordan_Machine_Gun_Mag_Drop.mp3";
 constexpr const char* kSlideIn = "AudioLib/PV47 MAGAZINE & RV GRENADE SLIDE IN.mp3";
 
-std::string repeat(const std::string& lines, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += lines;
-    return s;
-}
-
-// n presses of a trigger button, each a frame down and a frame up.
-std::string trigger_presses(const std::string& button, int n) {
-    return repeat("press @/" + button + "\nframes 1\nrelease\nframes 1\n", n);
-}
-
 /// Pulls the magazine out by `dx` and lets go.
 void pull_magazine(Screen& s, double dx) {
     s.press(kReload);
@@ -48,7 +36,7 @@ TEST(KordanPistol, SeventyTwoRoundsThenClicksUntilADroppedMagazineIsPushedBack) 
     Screen s;
     s.to_weapon(0, "PV-47");
     auto from = s.mark();
-    s.run(trigger_presses(kPistolTrigger, 72));
+    s.taps(kPistolTrigger, 72);
     EXPECT_EQ(s.c().PV_47_ammo, 0);
     EXPECT_EQ(s.count_sound(from, kShot), 72);
     EXPECT_EQ(s.count_effects(from, std::string(kPistol) + "Wadah_Pelor"), 72);
@@ -57,7 +45,7 @@ TEST(KordanPistol, SeventyTwoRoundsThenClicksUntilADroppedMagazineIsPushedBack) 
 
     // An empty gun only clicks: no flash, no casing, no buzz.
     from = s.mark();
-    s.run(trigger_presses(kPistolTrigger, 2));
+    s.taps(kPistolTrigger, 2);
     EXPECT_EQ(s.count_sound(from, kClick), 2);
     EXPECT_EQ(s.count_sound(from, kShot), 0);
     EXPECT_EQ(s.count_effects(from, std::string(kPistol) + "Spark_Point"), 0);
@@ -74,7 +62,7 @@ TEST(KordanPistol, SeventyTwoRoundsThenClicksUntilADroppedMagazineIsPushedBack) 
     EXPECT_EQ(s.c().PV_47_ammo, 72);
     EXPECT_EQ(s.pos(kMag), (vantor::Vec2{520, -283}));
     from = s.mark();
-    s.run(trigger_presses(kPistolTrigger, 72));
+    s.taps(kPistolTrigger, 72);
     EXPECT_EQ(s.count_sound(from, kShot), 72);
 }
 
@@ -83,7 +71,7 @@ TEST(KordanPistol, AShotWithTheMagazineOutOnlyClicks) {
     s.to_weapon(0, "PV-47");
     pull_magazine(s, 600);
     const auto from = s.mark();
-    s.run(trigger_presses(kPistolTrigger, 1));
+    s.taps(kPistolTrigger, 1);
     EXPECT_EQ(s.c().PV_47_ammo, 72);
     EXPECT_EQ(s.count_sound(from, kClick), 1);
     EXPECT_TRUE(s.vibrations(from).empty());
@@ -106,7 +94,7 @@ TEST_P(KordanMagazineRelease, DropsOnlyPastTheMark) {
     const auto& p = GetParam();
     Screen s;
     s.to_weapon(0, "PV-47");
-    s.run(trigger_presses(kPistolTrigger, 5));
+    s.taps(kPistolTrigger, 5);
     auto from = s.mark();
     s.press(kReload);
     EXPECT_EQ(s.count_sound(from, "AudioLib/PV47 Magazine Slide out.mp3"), 1);

@@ -16,13 +16,6 @@ constexpr const char* kBatonTrigger = "Weapon/Right/Vortig_Accel/Vortig_Accel_Tr
 constexpr const char* kBatonBody = "Weapon/Right/Vortig_Accel/Vortig_Accel_Body";
 constexpr const char* kClick = "AudioLib/PV47 & LN38 Empy.mp3";
 
-std::string taps(const std::string& button, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += "press @/" + button + "\nframes 1\nrelease\nframes 1\n";
-    return s;
-}
-
 // ----- SB-29 --------------------------------------------------------------------------------
 
 TEST(KordanSword, OpensOnceInEightTenthsAndSlashesOnlyWhenFullyOpen) {
@@ -49,7 +42,7 @@ TEST(KordanSword, OpensOnceInEightTenthsAndSlashesOnlyWhenFullyOpen) {
     EXPECT_DOUBLE_EQ(s.rotation(blade), 0);
     EXPECT_DOUBLE_EQ(s.at(blade + "/Mask")->opacity(), 0);
     from = s.mark();
-    s.run(taps(kSword, 2));
+    s.taps(kSword, 2);
     EXPECT_EQ(s.count_sound(from, "AudioLib/Kordan_SB_Slash.mp3"), 2);
     EXPECT_EQ(s.vibrations(from), (std::vector<int>{100, 100}));
     EXPECT_EQ(s.count_effects(from, "Weapon/Right/SB-29/Spark_Point"), 2);
@@ -106,7 +99,7 @@ TEST(KordanPod, FourMissilesFromTheLastTubeToTheFirstThenClicks) {
     s.slide(-500);
     ASSERT_EQ(s.c().camera_position, 4);
     auto from = s.mark();
-    s.run(taps(kLaunch, 4));
+    s.taps(kLaunch, 4);
     std::vector<std::string> launched;
     for (auto& e : s.since(from, "anim_started"))
         if (e["name"] == "Launch") {
@@ -133,12 +126,12 @@ TEST(KordanRobot, TheLastRoundOfEitherWeaponTurnsTheZavekSuitRobot) {
         s.transform();
         auto spend_pistol = [&](int rounds) {
             s.slide(500);
-            s.run(taps("Weapon/Left/PV-47/PV_47_Trigger", rounds));
+            s.taps("Weapon/Left/PV-47/PV_47_Trigger", rounds);
             s.slide(-500);
         };
         auto spend_pod = [&](int missiles) {
             s.slide(-500);
-            s.run(taps(kLaunch, missiles));
+            s.taps(kLaunch, missiles);
             s.slide(500);
         };
         if (pistol_last) {
@@ -167,7 +160,7 @@ TEST(KordanRobot, AReloadedPistolKeepsTheSuitOutOfIt) {
     Screen s("Zavek");
     s.transform();
     s.slide(500);
-    s.run(taps("Weapon/Left/PV-47/PV_47_Trigger", 72));
+    s.taps("Weapon/Left/PV-47/PV_47_Trigger", 72);
     s.press("Weapon/Left/PV-47/PV_47_Reload");
     s.drag(600);
     s.release();
@@ -178,7 +171,7 @@ TEST(KordanRobot, AReloadedPistolKeepsTheSuitOutOfIt) {
     ASSERT_EQ(s.c().PV_47_ammo, 72);
     s.slide(-500);
     s.slide(-500);
-    s.run(taps(kLaunch, 4));
+    s.taps(kLaunch, 4);
     EXPECT_FALSE(s.c().Zavek_Robot);
 }
 

@@ -107,6 +107,13 @@ class Screen {
         press(path);
         release();
     }
+    /// `n` taps on the button at `path`, each a frame down and a frame up.
+    void taps(const std::string& path, int n) {
+        std::string lines;
+        for (int i = 0; i < n; ++i)
+            lines += "press @/" + path + "\nframes 1\nrelease\nframes 1\n";
+        run(lines);
+    }
     /// Finger 0 moved by (dx, dy), then `n` frames for the part to follow.
     void drag(double dx, double dy = 0, int n = 20) {
         run("drag " + std::to_string(dx) + " " + std::to_string(dy) + "\nframes " +

@@ -6,7 +6,7 @@ Every left weapon points away from the suit (up or to the left) and is built of 
 generator's part pictures, so its moving parts move on their own: the pistol's slide kicks
 back, its hammer and trigger turn, its magazine slides out along the grip; the launcher slides
 onto the grip's rail and its pump racks; the knife's blade shoots out of its handle."""
-from screenlib import C, P, add, anim, button, pic, rect, shake
+from screenlib import C, P, add, anim, button, pic, rect, self_removing, shake
 
 from kordan_arms import FLASH, LIGHT, SPARK, Grid, hint, shadow
 from kordan_parts import STATIONS, rest
@@ -269,11 +269,6 @@ def tracks(name):
 
 
 # ---------------------------------------------------------------- effect prefabs
-def self_removing(length, tracks):
-    return {"name": "AnimationPlayer", "kind": "AnimationPlayer", "autoplay": "Spark", "animations": [
-        anim("Spark", length, tracks + [C(".", [(length, "queue_free", [])])])]}
-
-
 def ln38_spark():
     """The launcher's muzzle blast, pointing left (its holder faces left)."""
     return {"comment": "The LN-38's muzzle blast: a tongue of fire to the left, a white core and a spray "

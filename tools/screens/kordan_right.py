@@ -5,7 +5,7 @@ from station 4. Imported by kordan_gen.py; see its docstring for what a weapon m
 Each weapon is built of the asset generator's part pictures: the sword's blade swings open on
 its hinge out of a dark cover, the claw flies out on its string and is reeled back, the pod's
 four missiles leave one by one with fire and smoke, the baton's stick snaps out of its grip."""
-from screenlib import C, P, add, anim, button, pic, rect
+from screenlib import C, P, add, anim, button, pic, rect, self_removing
 
 from kordan_arms import FLASH, LIGHT, SPARK, Grid, hint, shadow
 from kordan_parts import GLOW, rest, variant_look
@@ -234,17 +234,15 @@ def sb29_spark():
             pic("Edge", "Texture/Kordan/Blade_Streak.png", scale=[0, 0], opacity=0.0, rotation=-18.0,
                 color="ffffff"),
             pic("Star", FLASH, scale=[0, 0], opacity=0.0, color="ffffff"),
-            {"name": "AnimationPlayer", "kind": "AnimationPlayer", "autoplay": "Spark", "animations": [
-                anim("Spark", 0.55, [
-                    P("Arc", "scale", [[0, [0.6, 1.4]], [0.08, [4.2, 1.8]], [0.4, [5.0, 0.5]]]),
-                    P("Arc", "rotation", [[0, -30.0], [0.2, 6.0]]),
-                    P("Arc", "opacity", [[0, 1.0], [0.4, 0.0]]),
-                    P("Edge", "scale", [[0, [0.4, 0.5]], [0.06, [3.4, 0.6]], [0.3, [3.8, 0.2]]]),
-                    P("Edge", "rotation", [[0, -30.0], [0.2, 6.0]]),
-                    P("Edge", "opacity", [[0, 1.0], [0.3, 0.0]]),
-                    P("Star", "scale", [[0, [0.3, 0.3]], [0.05, [1.1, 1.1]], [0.3, [0.3, 0.3]]]),
-                    P("Star", "opacity", [[0, 1.0], [0.3, 0.0]]),
-                    C(".", [(0.55, "queue_free", [])])])]}]}}
+            self_removing(0.55, [
+                P("Arc", "scale", [[0, [0.6, 1.4]], [0.08, [4.2, 1.8]], [0.4, [5.0, 0.5]]]),
+                P("Arc", "rotation", [[0, -30.0], [0.2, 6.0]]),
+                P("Arc", "opacity", [[0, 1.0], [0.4, 0.0]]),
+                P("Edge", "scale", [[0, [0.4, 0.5]], [0.06, [3.4, 0.6]], [0.3, [3.8, 0.2]]]),
+                P("Edge", "rotation", [[0, -30.0], [0.2, 6.0]]),
+                P("Edge", "opacity", [[0, 1.0], [0.3, 0.0]]),
+                P("Star", "scale", [[0, [0.3, 0.3]], [0.05, [1.1, 1.1]], [0.3, [0.3, 0.3]]]),
+                P("Star", "opacity", [[0, 1.0], [0.3, 0.0]])])]}}
 
 
 def prefabs():
