@@ -69,6 +69,8 @@ class Orvane_Control : public Hero_Frame, public Orvane_Fields {
 
     void ready() override;
     void process(double delta) override;
+    /// The screen's own promises, checked by the monkey after every event.
+    std::string brokenInvariant() const override;
 
     // The belt (summon, forms, unform).
     void _on_Summon_Sabuk_button_down();
@@ -136,6 +138,7 @@ class Orvane_Control : public Hero_Frame, public Orvane_Fields {
     void show(std::string_view path, const std::string& picture);
     void release(std::string_view path);
     void set_visible(std::string_view path, bool visible);
+    void show_dual_models(bool shine);
     void set_emitting(std::string_view path, bool on);
     void set_stream(std::string_view player, const char* stream);
     void start_sound(std::string_view player);

@@ -123,6 +123,28 @@ void Orvane_Control::process(double delta) {
     update_halberd(delta);
 }
 
+std::string Orvane_Control::brokenInvariant() const {
+    if (next_body.has_value() != next_form.has_value())
+        return "next_body and next_form are not set together";
+    // The unform changes the body first; its full reset comes at its end.
+    const auto* anim = player();
+    const bool unforming = anim && anim->currentAnimation() == "Unhenshin";
+    if (change_burn && form != 0 && !unforming) return "the burn change is armed outside Ground";
+    // Between a time-out and the body change the form is still the old one.
+    if (!next_form) {
+        if (form >= 0 && form <= 3 && burn_mode) return "the shine belt in Ground to Trinity";
+        if (form >= 4 && !burn_mode) return "Burn or Shine without the shine belt";
+    }
+    if (form <= 0 && senjata != 0 && !next_form && !unforming)
+        return "a weapon drawn in form " + std::to_string(form);
+    const double x = camera_at().x;
+    if (x != kHome.x && x != kFlameView && x != kStormView && x != kShineRightView &&
+        x != kShineLeftView && x != kBurnView)
+        return "the camera is at no view (x " + std::to_string(x) + ")";
+    if (burn_slash != 0 && first_click) return "a slide during the burn combo";
+    return {};
+}
+
 void Orvane_Control::update_debug() {
     auto* label = findAs<::vantor::Label>("Debug_Output/Label");
     if (!label) return;
@@ -146,6 +168,13 @@ void Orvane_Control::release(std::string_view path) {
 
 void Orvane_Control::set_visible(std::string_view path, bool visible) {
     if (::vantor::Node* n = find(path)) n->setVisible(visible);
+}
+
+void Orvane_Control::show_dual_models(bool shine) {
+    // Shine holds the two swords, Burn the one-piece sword.
+    set_visible(kDualModels[0], shine);
+    set_visible(kDualModels[1], shine);
+    set_visible(kDualModels[2], !shine);
 }
 
 void Orvane_Control::set_emitting(std::string_view path, bool on) {
@@ -439,9 +468,7 @@ void Orvane_Control::change_to_shine() {
     // A drawn dual sword becomes the two Shine swords with the change.
     if (senjata != 0) {
         senjata = 5;
-        set_visible(kDualModels[0], true);
-        set_visible(kDualModels[1], true);
-        set_visible(kDualModels[2], false);
+        show_dual_models(true);
     }
 }
 
@@ -453,9 +480,7 @@ void Orvane_Control::change_to_burn() {
     play("Change_Burn");
     if (senjata != 0) {
         senjata = 4;
-        set_visible(kDualModels[0], false);
-        set_visible(kDualModels[1], false);
-        set_visible(kDualModels[2], true);
+        show_dual_models(false);
     }
 }
 
@@ -617,11 +642,12 @@ void optional_field(::vantor::ScriptBinder<Self>& b, std::string name,
 
 VANTOR_REGISTER_SCRIPT(Orvane_Control) {
     ::vantor::ScriptBinder<Self> b(reg, "Orvane_Control");
-    b.field(ORVANE_FIELD(henshin)).field(ORVANE_FIELD(form));
+    b.field(ORVANE_FIELD(henshin)).field(ORVANE_FIELD(form)).range(-3, 5);
     optional_field(b, "next_form", &app::Orvane_Fields::next_form);
     optional_field(b, "next_body", &app::Orvane_Fields::next_body);
     b.field(ORVANE_FIELD(burn_mode))
         .field(ORVANE_FIELD(senjata))
+        .range(0, 10)
         .field(ORVANE_FIELD(narik_senjata));
     optional_field(b, "besaran_slide", &app::Orvane_Fields::besaran_slide);
     b.field(ORVANE_FIELD(change_burn))
@@ -631,6 +657,7 @@ VANTOR_REGISTER_SCRIPT(Orvane_Control) {
         .field(ORVANE_FIELD(storm_hisatsu_ready))
         .field(ORVANE_FIELD(storm_slash))
         .field(ORVANE_FIELD(burn_slash))
+        .range(0, 11)
         .field(ORVANE_FIELD(burn_slash_sisi));
     optional_field(b, "first_click", &app::Orvane_Fields::first_click);
     b.method(VANTOR_BIND(_on_Summon_Sabuk_button_down))

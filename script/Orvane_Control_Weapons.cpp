@@ -102,10 +102,7 @@ void Orvane_Control::draw_weapon() {
         show(kDualModels[0], "Texture/Orvane/Shine_Sword_1.jpg");
         show(kDualModels[1], "Texture/Orvane/Shine_Sword_1.jpg");
         show(kDualModels[2], "Texture/Orvane/Shine_Sword_2.jpg");
-        const bool shine = form == 5;
-        set_visible(kDualModels[0], shine);
-        set_visible(kDualModels[1], shine);
-        set_visible(kDualModels[2], !shine);
+        show_dual_models(form == 5);
         play("Senjata_Form_4");
         play_audio("AudioLib/Orvane_Take_Weapon_2.wav");
         senjata = form;

@@ -6,7 +6,7 @@ The screen, from the camera's home at x 960: the hero on his stage with the belt
 waist, and five weapon views further along the same line, each on its own range: the flame
 sword at x -2204, the storm halberd at 8979, the Burn dual sword at -6029 and the two Shine
 swords at -5018 and 6857. The camera jumps between them; only its x ever changes."""
-from screenlib import C, P, anim, blink, main, pic, player, spark_prefab
+from screenlib import C, P, anim, blink, connection, main, pic, player, spark_prefab
 
 # ---------------------------------------------------------------- places
 
@@ -1073,9 +1073,7 @@ sounds = [
 ]
 
 
-def conn(frm, signal, method):
-    return {"from": frm, "signal": signal, "method": method}
-
+conn = connection
 
 connections = [
     conn("Sabuk/Summon_Sabuk", "button_down", "_on_Summon_Sabuk_button_down"),
