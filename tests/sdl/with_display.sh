@@ -9,4 +9,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: no display and xvfb-run is not installed (Debian: xvfb)"
   exit 77
 fi
-exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$@"
+# -noreset: without it the server resets whenever its last client leaves, and
+# under load the next test's window can arrive during that reset and be refused.
+exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp -noreset" "$@"
