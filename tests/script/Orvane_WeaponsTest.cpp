@@ -158,6 +158,9 @@ TEST(OrvaneViews, FourHundredIsNotEnoughAndOneSlideMakesOneStep) {
     EXPECT_EQ(s.c().first_click, std::nullopt) << "the slide ends at the step";
     EXPECT_EQ(s.c().besaran_slide, std::optional<double>(-401));
     EXPECT_EQ(s.count_sound(m, "AudioLib/Orvane_Take_Weapon.wav"), 1);
+    // The effect layers have come along in the same frame.
+    EXPECT_EQ(s.at("FX/Explode")->position().x, app::Orvane_Control::kFlameView);
+    EXPECT_EQ(s.at("FX/Shining/Shine_Transform/Sun")->position().x, app::Orvane_Control::kFlameView);
     // On to 2000 units and back the other way in the same slide: no further step.
     s.move(1900);
     s.move(100);
