@@ -7,11 +7,13 @@
 
 #include "engine/anim/AnimationPlayer.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Script.hpp"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -47,6 +49,11 @@ void show_only(Node* holder, std::string_view name) {
     for (const auto& c : holder->children())
         if (c->kind().spatial) c->hide();
     if (Node* shown = child_named(holder, name)) shown->show();
+}
+
+// The picture of a guide's page.
+std::string page_picture(const std::string& guide, int page) {
+    return "Texture/Guide/" + guide + "/" + std::to_string(page) + ".jpg";
 }
 
 std::string page_name(int page) {
@@ -89,12 +96,25 @@ void Menu::_show_guide(std::string guide, int page) {
     current_guide = guide;
     current_guide_page = page;
     show_only(guides, guide);
-    if (list) return;
+    if (list) {
+        // Each guide's first page may come next: its picture is decoded ahead.
+        std::vector<std::string> soon;
+        for (const auto& g : guides->children())
+            if (g->name() != kList && g->find("Sub_Judul"))
+                soon.push_back(page_picture(g->name(), 0));
+        tree().picturesSoon(soon);
+        return;
+    }
 
     // The page's picture is given afresh each time the page is shown.
     if (Node* picture = first_of_kind(shown->find("Ilustrasi/Screen"), "Picture"))
-        picture->setProperty("picture",
-                             Value("Texture/Guide/" + guide + "/" + std::to_string(page) + ".jpg"));
+        picture->setProperty("picture", Value(page_picture(guide, page)));
+    // The guide's other pages come next: theirs are decoded ahead.
+    std::vector<std::string> soon;
+    if (Node* pages = shown->find("Sub_Judul"))
+        for (int p = 0; p < static_cast<int>(pages->childCount()); ++p)
+            if (p != page) soon.push_back(page_picture(guide, p));
+    tree().picturesSoon(soon);
     const std::string name = page_name(page);
     show_only(shown->find("Sub_Judul"), name);
     show_only(shown->find("Ilustrasi/Mark"), name);

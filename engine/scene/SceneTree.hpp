@@ -38,6 +38,14 @@ class TreeObserver {
     virtual void error(std::string_view /*message*/) {}
 };
 
+/// A front end that draws, told which pictures are to be shown soon (a
+/// guide's next pages) so it can decode them ahead, off the frame's thread.
+class PictureHints {
+  public:
+    virtual ~PictureHints() = default;
+    virtual void picturesSoon(const std::vector<std::string>& paths) = 0;
+};
+
 /// One element to draw, in draw order, with its screen transform.
 struct DrawItem {
     const Node* node;
@@ -123,6 +131,13 @@ class SceneTree {
     void quit();
     bool quitRequested() const { return m_quit; }
     void setObserver(TreeObserver* o) { m_observer = o; }
+    /// The front end that draws the tree, or null (headless runs draw only
+    /// for screenshots and decode there).
+    void setPictureHints(PictureHints* h) { m_hints = h; }
+    /// These pictures are to be shown soon; nothing happens without hints.
+    void picturesSoon(const std::vector<std::string>& paths) {
+        if (m_hints) m_hints->picturesSoon(paths);
+    }
     TreeObserver* observer() const { return m_observer; }
 
     /// Builds a subtree from a prefab ("Scene/Menu"); not yet attached.
@@ -156,6 +171,7 @@ class SceneTree {
     std::unique_ptr<Node> m_root;
     std::vector<std::unique_ptr<Node>> m_autoloads;
     TreeObserver* m_observer = nullptr;
+    PictureHints* m_hints = nullptr;
     double m_time = 0.0;
     double m_fixedAccum = 0.0;
     std::uint64_t m_frame = 0;

@@ -74,6 +74,7 @@ Result<void> Desktop::start(bool hiddenWindow) {
     m_app = std::make_unique<HeadlessApp>(m_opts, m_events, hooks, &m_vibrator);
     m_input = std::make_unique<InputRouter>(m_app->tree());
     m_painter = std::make_unique<Painter>(m_app->tree().assets());
+    m_app->tree().setPictureHints(&m_painter->scene());
     if (Mixer* mixer = m_app->tree().mixer()) m_audio = std::make_unique<AudioOut>(*mixer);
     updateLetterbox();
     // VANTOR_DEV_OVERLAY=1 starts with the developer aid shown (F1 toggles it).
@@ -177,7 +178,11 @@ void Desktop::render() {
 }
 
 Result<void> Desktop::screenshot(const std::filesystem::path& file) {
+    // A screenshot shows every picture.
+    const bool waited = m_painter->scene().waitsForPictures();
+    m_painter->scene().setWaitForPictures(true);
     render();
+    m_painter->scene().setWaitForPictures(waited);
     auto pixels = m_window->readPixels();
     m_window->present();
     if (!pixels) return Error{pixels.error()};
@@ -223,6 +228,9 @@ bool Desktop::answerWaiting() {
 }
 
 int Desktop::runInteractive() {
+    // A picture still being decoded is left out of a frame rather than
+    // holding it up (a screen built under the cover has its pictures ahead).
+    m_painter->scene().setWaitForPictures(false);
     const double period = 1.0 / std::clamp(m_window->refreshHz(), 24, 360);
     double last = now();
     // A frame without drawing for the input that just came.

@@ -9,23 +9,41 @@
 
 namespace vantor::sdl {
 
+namespace {
+// A hinted picture no element names yet is kept this many frames.
+constexpr std::uint64_t kHintFrames = 600;
+} // namespace
+
 SceneRenderer::SceneRenderer(AssetStore* assets, TextRenderer* text)
-    : m_assets(assets), m_text(text) {}
+    : m_assets(assets), m_text(text), m_ahead([](Image&& image) -> std::shared_ptr<const void> {
+          auto t = std::make_shared<const Texture>(Texture::fromImage(image));
+          if (t->width <= 0) return nullptr;
+          return t;
+      }) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-const Texture* SceneRenderer::texture(const std::string& path) {
-    if (auto it = m_textures.find(path); it != m_textures.end()) return it->second.texture.get();
+SceneRenderer::Entry& SceneRenderer::ask(const std::string& path) {
     Entry& e = m_textures[path];
-    if (m_assets) {
-        if (auto image = m_assets->loadImage(path)) {
-            auto t = std::make_unique<Texture>(Texture::fromImage(*image));
-            if (t->width > 0) {
-                e.texture = std::move(t);
-                ++m_prepared;
-            }
-        }
-    }
+    if (e.texture || e.failed || m_ahead.requested(path)) return e;
+    auto file = m_assets ? m_assets->resolve(path) : std::nullopt;
+    if (!file)
+        e.failed = true;
+    else
+        m_ahead.request(path, std::move(*file));
+    return e;
+}
+
+const Texture* SceneRenderer::texture(const std::string& path) {
+    Entry& e = ask(path);
+    if (e.texture || e.failed) return e.texture.get();
+    auto made = m_ahead.take(path, m_wait);
+    if (!made) return nullptr; // still on its way
+    e.texture = std::static_pointer_cast<const Texture>(*made);
+    if (e.texture)
+        ++m_prepared;
+    else
+        e.failed = true;
     return e.texture.get();
 }
 
@@ -35,6 +53,22 @@ std::optional<PictureInfo> SceneRenderer::picture(const std::string& path) {
     return PictureInfo{reinterpret_cast<PictureHandle>(t), t->width, t->height};
 }
 
+void SceneRenderer::picturesSoon(const std::vector<std::string>& paths) {
+    for (const auto& path : paths)
+        ask(path).keepUntil = m_frame + kHintFrames;
+}
+
+// Every picture the tree names is started on as soon as the tree's shape
+// changes, all at once, so the workers decode them side by side.
+void SceneRenderer::askAhead(const SceneTree& tree) {
+    if (!tree.root() || tree.structureVersion() == m_structure) return;
+    m_structure = tree.structureVersion();
+    std::unordered_set<std::string> named;
+    namedPictures(*tree.root(), named);
+    for (const auto& path : named)
+        ask(path);
+}
+
 std::size_t SceneRenderer::texturesHeld() const {
     std::size_t n = 0;
     for (const auto& [path, e] : m_textures)
@@ -42,7 +76,23 @@ std::size_t SceneRenderer::texturesHeld() const {
     return n;
 }
 
+void SceneRenderer::harvest() {
+    if (m_ahead.outstanding() == 0) return;
+    for (auto& [path, e] : m_textures) {
+        if (e.texture || e.failed) continue;
+        auto made = m_ahead.take(path, false);
+        if (!made) continue;
+        e.texture = std::static_pointer_cast<const Texture>(*made);
+        if (e.texture)
+            ++m_prepared;
+        else
+            e.failed = true;
+    }
+}
+
 void SceneRenderer::build(const SceneTree& tree, const Letterbox& box, std::vector<Quad>& out) {
+    askAhead(tree);
+    harvest();
     drawScene(tree, box, *this, m_list);
     toQuads(m_list, out);
 }
@@ -109,14 +159,17 @@ bool SceneRenderer::textQuad(const DrawList& list, const DrawCmd& c, Quad& q) {
 }
 
 void SceneRenderer::endFrame(const SceneTree& tree) {
+    ++m_frame;
     if (m_textures.empty()) return;
     std::unordered_set<std::string> named;
     if (tree.root()) namedPictures(*tree.root(), named);
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (!named.count(it->first))
+        if (!named.count(it->first) && m_frame > it->second.keepUntil) {
+            m_ahead.cancel(it->first);
             it = m_textures.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/PictureAhead.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/scene/SceneTree.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 #include "frontends/sdl/TextRenderer.hpp"
 
@@ -22,10 +24,16 @@ namespace vantor::sdl {
 /// turns each command into a quad, holds the pictures as textures and
 /// renders labels' text with the desktop's font.
 ///
-/// A picture is decoded and prepared the first time it is drawn and kept
-/// while any element still names it; once none does (the picture was
-/// released), it is dropped at the end of that frame.
-class SceneRenderer : public PictureSource {
+/// Pictures are decoded and made into textures on worker threads
+/// (PictureAhead), several at once: every picture the tree names, hidden ones
+/// too, as soon as the tree's shape changes (a screen built under the cover
+/// is ready when it uncovers), and those the app says are to be shown soon.
+/// Only the texture is kept, while any element names it (or for ten
+/// seconds after a hint); once none does, it is dropped at the end of that
+/// frame. A picture wanted before it is ready is waited for, unless
+/// waiting is turned off (the interactive window), when it is left out of
+/// that frame instead.
+class SceneRenderer : public PictureSource, public PictureHints {
   public:
     SceneRenderer(AssetStore* assets, TextRenderer* text);
     ~SceneRenderer() override;
@@ -37,12 +45,20 @@ class SceneRenderer : public PictureSource {
     /// Ends a frame: drops pictures that no element names any more.
     void endFrame(const SceneTree& tree);
 
+    /// Whether a picture still being decoded is waited for (the default).
+    void setWaitForPictures(bool wait) { m_wait = wait; }
+    bool waitsForPictures() const { return m_wait; }
+
     /// The prepared picture for an asset path, or null when it cannot be
-    /// loaded (remembered, so a missing file is not looked up every frame).
+    /// loaded (remembered, so a missing file is not looked up every frame)
+    /// or, without waiting, is not ready yet.
     const Texture* texture(const std::string& path);
     std::optional<PictureInfo> picture(const std::string& path) override;
+    void picturesSoon(const std::vector<std::string>& paths) override;
     std::size_t texturesHeld() const;
     std::uint64_t texturesPrepared() const { return m_prepared; }
+    /// Pictures asked for and not ready yet.
+    std::size_t texturesPending() const { return m_ahead.outstanding(); }
     /// Quads made by the last build.
     std::size_t lastQuads() const { return m_lastQuads; }
     /// The draw list of the last build.
@@ -50,16 +66,27 @@ class SceneRenderer : public PictureSource {
 
   private:
     struct Entry {
-        std::unique_ptr<Texture> texture; // null: could not be loaded
+        std::shared_ptr<const Texture> texture;
+        bool failed = false;         // cannot be loaded: not looked for again
+        std::uint64_t keepUntil = 0; // kept unnamed until this frame (a hint)
     };
     bool textQuad(const DrawList& list, const DrawCmd& c, Quad& q);
+    /// Starts preparing a picture unless it is ready or on its way.
+    Entry& ask(const std::string& path);
+    void askAhead(const SceneTree& tree);
+    /// Takes in the pictures the workers have finished.
+    void harvest();
 
     AssetStore* m_assets;
     TextRenderer* m_text;
+    PictureAhead m_ahead;
     std::unordered_map<std::string, Entry> m_textures;
     DrawList m_list;
     std::uint64_t m_prepared = 0;
+    std::uint64_t m_frame = 0;
+    std::uint64_t m_structure = ~std::uint64_t(0);
     std::size_t m_lastQuads = 0;
+    bool m_wait = true;
 };
 
 } // namespace vantor::sdl

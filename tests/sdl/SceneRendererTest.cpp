@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace vantor::sdl {
 namespace {
@@ -312,6 +314,61 @@ TEST_F(Drawn, ParticlesBurstTheSameWayForTheSameState) {
         tree().frame(1.0 / 60);
     EXPECT_FALSE(emitter->emitting());
     EXPECT_TRUE(at(paint(), 960, 700).near(check::kBackground)) << "a one-shot burst ends";
+}
+
+TEST_F(Drawn, PicturesAreMadeAheadAndWithoutWaitingOneStillComingIsLeftOut) {
+    SceneRenderer& scene = painter->scene();
+    paint();
+    const auto before = scene.texturesPrepared();
+    // A hidden picture is made as soon as it joins the tree.
+    check::writeRgbaPng(assets / "Texture/Check/Later.png", 64, 64,
+                        [](int, int) { return 0x00FF00FFu; });
+    Picture* later = picture("Texture/Check/Later.png", {300, 200});
+    later->hide();
+    paint();
+    for (int i = 0; i < 3000 && scene.texturesPending() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        paint();
+    }
+    EXPECT_EQ(scene.texturesPrepared(), before + 1) << "made while hidden";
+    later->show();
+    EXPECT_TRUE(at(paint(), 300, 200).near({0, 255, 0}));
+    EXPECT_EQ(scene.texturesPrepared(), before + 1) << "and not made again when shown";
+
+    // Not waiting: a picture still being made is left out of the frame, and
+    // shows in a later one without holding any up.
+    scene.setWaitForPictures(false);
+    check::writeRgbaPng(assets / "Texture/Check/Big.png", 2048, 1024,
+                        [](int x, int) { return x < 1024 ? 0xFF0000FFu : 0x0000FFFFu; });
+    Picture* big = picture("Texture/Check/Big.png", {960, 540});
+    big->setScale({0.5, 0.5});
+    const PixelBuffer& first = paint();
+    if (scene.texturesPending() > 0) {
+        EXPECT_FALSE(at(first, 700, 540).near({255, 0, 0})) << "not drawn before it is made";
+    }
+    for (int i = 0; i < 3000 && scene.texturesPending() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        paint();
+    }
+    const PixelBuffer& f = paint();
+    EXPECT_TRUE(at(f, 700, 540).near({255, 0, 0})) << at(f, 700, 540);
+    EXPECT_TRUE(at(f, 1220, 540).near({0, 0, 255})) << at(f, 1220, 540);
+}
+
+TEST_F(Drawn, APictureToBeShownSoonIsMadeAheadAndKeptUntilItIsShown) {
+    SceneRenderer& scene = painter->scene();
+    tree().setPictureHints(&scene);
+    paint();
+    check::writeRgbaPng(assets / "Texture/Check/Soon.png", 32, 32,
+                        [](int, int) { return 0xFFFFFFFFu; });
+    const auto before = scene.texturesPrepared();
+    tree().picturesSoon({"Texture/Check/Soon.png", "Texture/Check/Nowhere.png"});
+    for (int i = 0; i < 30; ++i)
+        paint(); // named by no element all this while
+    picture("Texture/Check/Soon.png", {100, 700});
+    EXPECT_TRUE(at(paint(), 100, 700).near({255, 255, 255}));
+    EXPECT_EQ(scene.texturesPrepared(), before + 1) << "the hinted one, made once";
+    tree().setPictureHints(nullptr);
 }
 
 } // namespace

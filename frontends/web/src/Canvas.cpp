@@ -93,6 +93,11 @@ void CanvasRenderer::decoded(int id, bool ok) {
     it->second.retryAt = m_frameNumber + kRetryFrames;
 }
 
+void CanvasRenderer::picturesSoon(const std::vector<std::string>& paths) {
+    for (const auto& path : paths)
+        if (Uploaded* u = ask(path)) u->lastFrame = m_frameNumber;
+}
+
 // Every picture the tree names, hidden ones too, is asked for when the tree
 // has changed: what a screen built under the cover shows is decoded by the
 // time it uncovers.

@@ -10,6 +10,7 @@
 // screen built under the cover are ready when it uncovers.
 
 #include "engine/render/DrawList.hpp"
+#include "engine/scene/SceneTree.hpp"
 #include "frontends/web/src/CanvasFrame.hpp"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class AssetStore;
 
 namespace vantor::web {
 
-class CanvasRenderer : public PictureSource {
+class CanvasRenderer : public PictureSource, public PictureHints {
   public:
     CanvasRenderer();
     ~CanvasRenderer() override;
@@ -37,6 +38,7 @@ class CanvasRenderer : public PictureSource {
     int waitingLastFrame() const { return m_waitingLastFrame; }
     /// The page has decoded picture `id` (or could not).
     void decoded(int id, bool ok);
+    void picturesSoon(const std::vector<std::string>& paths) override;
 
     /// The page's id of a picture (uploading it first), or none.
     std::optional<PictureInfo> picture(const std::string& path) override;

@@ -104,6 +104,7 @@ class WebApp {
         // The worklet mixes the app's voices itself when it can; the app's
         // own mixer then only keeps time (see frame()).
         if (m_workletMixing) m_worklet.attach(m_app->tree().mixer());
+        m_app->tree().setPictureHints(&m_renderer);
         // A screen's files come in its own pack, after the main menu's.
         if (AssetStore* assets = m_app->tree().assets())
             assets->setFetcher([](std::string_view path) {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/assets/Image.hpp"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace vantor {
+
+/// Decodes pictures from their files on worker threads, ahead of their first
+/// use, several at once; what a front end makes of a picture (its texture)
+/// is made there too, so the decoded picture itself is let go of at once.
+/// Used from one thread (the frame's); the workers only read and decode.
+class PictureAhead {
+  public:
+    /// What becomes of a decoded picture (on a worker).
+    using Prepare = std::function<std::shared_ptr<const void>(Image&&)>;
+    /// `threads` 0: the machine's cores less one, at least one, at most four.
+    explicit PictureAhead(Prepare prepare, int threads = 0);
+    ~PictureAhead();
+    PictureAhead(const PictureAhead&) = delete;
+    PictureAhead& operator=(const PictureAhead&) = delete;
+
+    /// Starts on `file` for `key`, unless it is started already.
+    void request(const std::string& key, std::filesystem::path file);
+    bool requested(const std::string& key) const;
+    /// Whether `key` is decoded (or found undecodable).
+    bool done(const std::string& key) const;
+    /// Takes `key`'s result: null when the file could not be read or
+    /// decoded; none when `key` was never requested, or is not done and
+    /// `wait` is false. With `wait` it waits for the job (doing it here if
+    /// no worker has started it yet).
+    std::optional<std::shared_ptr<const void>> take(const std::string& key, bool wait);
+    /// Forgets `key`; its result, if it comes, is dropped.
+    void cancel(const std::string& key);
+    /// Jobs requested and not taken.
+    std::size_t outstanding() const;
+    int threads() const { return int(m_workers.size()); }
+
+  private:
+    struct Job {
+        std::filesystem::path file;
+        bool started = false;
+        bool done = false;
+        std::shared_ptr<const void> result;
+    };
+    std::shared_ptr<const void> run(const std::filesystem::path& file) const;
+    void workerLoop();
+
+    Prepare m_prepare;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::unordered_map<std::string, std::shared_ptr<Job>> m_jobs;
+    std::deque<std::pair<std::string, std::shared_ptr<Job>>> m_queue;
+    std::vector<std::thread> m_workers;
+    bool m_stop = false;
+};
+
+} // namespace vantor
