@@ -28,8 +28,3 @@ set(STB_INCLUDE_DIR "${VANTOR_WEB_HOST_INCLUDE}/stb")
 # Exceptions are caught (prefab and settings errors are reported, not fatal).
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-
-# clang spells g++'s -Wshadow=local differently.
-get_target_property(vantor_web_warnings vantor_warnings INTERFACE_COMPILE_OPTIONS)
-list(TRANSFORM vantor_web_warnings REPLACE "^-Wshadow=local$" "-Wshadow-uncaptured-local")
-set_target_properties(vantor_warnings PROPERTIES INTERFACE_COMPILE_OPTIONS "${vantor_web_warnings}")
