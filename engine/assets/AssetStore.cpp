@@ -275,6 +275,15 @@ void AssetStore::setRecentBudget(std::size_t bytes) {
     }
 }
 
+std::size_t AssetStore::bytesHeld() const {
+    std::size_t n = 0;
+    for (const auto& [key, e] : m_images)
+        if (auto alive = e.object.lock()) n += bytesOf(*alive);
+    for (const auto& [key, e] : m_sounds)
+        if (auto alive = e.object.lock()) n += bytesOf(*alive);
+    return n;
+}
+
 void AssetStore::clearCache() {
     m_sizes.clear();
     m_recent.clear();

@@ -58,6 +58,13 @@ void SceneRenderer::picturesSoon(const std::vector<std::string>& paths) {
         ask(path).keepUntil = m_frame + kHintFrames;
 }
 
+std::size_t SceneRenderer::textureBytes() const {
+    std::size_t n = 0;
+    for (const auto& [path, e] : m_textures)
+        if (e.texture) n += e.texture->bytes();
+    return n;
+}
+
 // Every picture the tree names is started on as soon as the tree's shape
 // changes, all at once, so the workers decode them side by side.
 void SceneRenderer::askAhead(const SceneTree& tree) {

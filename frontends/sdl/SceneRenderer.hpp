@@ -56,6 +56,8 @@ class SceneRenderer : public PictureSource, public PictureHints {
     std::optional<PictureInfo> picture(const std::string& path) override;
     void picturesSoon(const std::vector<std::string>& paths) override;
     std::size_t texturesHeld() const;
+    /// Bytes of the textures held.
+    std::size_t textureBytes() const;
     std::uint64_t texturesPrepared() const { return m_prepared; }
     /// Pictures asked for and not ready yet.
     std::size_t texturesPending() const { return m_ahead.outstanding(); }
