@@ -3,8 +3,11 @@
 #include "engine/audio/Resampler.hpp"
 
 #include <sndfile.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -25,66 +28,123 @@ struct SndfileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
 };
 
+// What a file decodes to before it is converted: mono, or interleaved stereo
+// (of more channels the first two), at the file's own rate.
+struct Pcm {
+    int rate = 0;
+    bool mono = false;
+    std::vector<float> kept;
+    std::size_t frames = 0;
+    std::size_t cap = 0; // frames allowed at this rate
+
+    Result<void> start(int channels, int fileRate, double framesInHeader) {
+        if (channels <= 0 || channels > kMaxChannels)
+            return Error{"unsupported channel count " + std::to_string(channels)};
+        if (fileRate < kMinSoundRate || fileRate > kMaxSoundRate)
+            return Error{"sample rate " + std::to_string(fileRate) + " Hz is outside " +
+                         std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) +
+                         " Hz"};
+        if (framesInHeader > kMaxSoundSeconds * fileRate + 0.5)
+            return Error{"sound of " + std::to_string(long(framesInHeader / fileRate)) +
+                         " s is longer than " + std::to_string(int(kMaxSoundSeconds)) + " s"};
+        rate = fileRate;
+        mono = channels == 1;
+        cap = std::size_t(kMaxSoundSeconds * fileRate);
+        // The header's count may lie (truncated or damaged files): it only
+        // sizes the first allocation.
+        if (framesInHeader > 0)
+            kept.reserve((mono ? 1 : 2) * std::min(std::size_t(framesInHeader),
+                                                   std::min(cap, std::size_t(1) << 22)));
+        return {};
+    }
+    // `n` frames of `channels` values each; `at(frame, channel)` reads one.
+    template <class At> void add(std::size_t n, int channels, At at) {
+        for (std::size_t k = 0; k < n; ++k) {
+            kept.push_back(clean(at(k, 0)));
+            if (!mono) kept.push_back(clean(at(k, channels > 1 ? 1 : 0)));
+        }
+        frames += n;
+    }
+};
+
+Result<void> readWithSndfile(const std::filesystem::path& file, Pcm& pcm) {
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndfileCloser> sf(sf_open(file.c_str(), SFM_READ, &info));
+    if (!sf) return Error{std::string("cannot open sound: ") + sf_strerror(nullptr)};
+    if (auto r = pcm.start(info.channels, info.samplerate, double(info.frames)); !r) return r;
+    sf_command(sf.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+    // Reads until the decoder gives nothing more, an error, or the length
+    // cap. Every turn either adds frames or ends the loop, so it cannot spin.
+    const auto channels = std::size_t(info.channels);
+    std::vector<float> chunk(std::size_t(kChunkFrames) * channels);
+    while (pcm.frames <= pcm.cap) {
+        const sf_count_t got = sf_readf_float(sf.get(), chunk.data(), kChunkFrames);
+        if (got <= 0) break;
+        pcm.add(std::size_t(got), info.channels,
+                [&](std::size_t k, int c) { return chunk[k * channels + std::size_t(c)]; });
+        if (got < kChunkFrames && sf_error(sf.get()) != SF_ERR_NO_ERROR) break;
+    }
+    return {};
+}
+
+// Ogg Vorbis is read by libvorbisfile itself: the sound-file library's own
+// reader leaks on some damaged files.
+bool isOggVorbis(const std::filesystem::path& file) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!f) return false;
+    unsigned char head[64] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f.get());
+    return n >= 35 && std::memcmp(head, "OggS", 4) == 0 && std::memcmp(head + 29, "vorbis", 6) == 0;
+}
+
+Result<void> readVorbis(const std::filesystem::path& file, Pcm& pcm) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) return Error{"cannot open sound: damaged Ogg Vorbis"};
+    struct Clear {
+        OggVorbis_File* vf;
+        ~Clear() { ov_clear(vf); }
+    } clear{&vf};
+    const vorbis_info* vi = ov_info(&vf, -1);
+    if (!vi) return Error{"cannot open sound: damaged Ogg Vorbis"};
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (auto r = pcm.start(vi->channels, int(vi->rate), total > 0 ? double(total) : 0.0); !r)
+        return r;
+    const int channels = vi->channels;
+    for (int holes = 0; pcm.frames <= pcm.cap && holes < 64;) {
+        float** data = nullptr;
+        int section = 0;
+        const long got = ov_read_float(&vf, &data, 4096, &section);
+        if (got == OV_HOLE) {
+            ++holes; // a gap in the data: go on after it
+            continue;
+        }
+        if (got <= 0) break;
+        // A chained stream may change its layout; such a part is not ours to play.
+        const vorbis_info* part = ov_info(&vf, section);
+        if (!part || part->channels != channels || part->rate != pcm.rate) break;
+        pcm.add(std::size_t(got), channels, [&](std::size_t k, int c) { return data[c][k]; });
+    }
+    return {};
+}
+
 } // namespace
 
 Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampleRate) {
     if (sampleRate <= 0 || sampleRate > kMaxRate) return Error{"bad output sample rate"};
-
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> sf(sf_open(file.c_str(), SFM_READ, &info));
-    if (!sf) return Error{std::string("cannot open sound: ") + sf_strerror(nullptr)};
-    if (info.channels <= 0 || info.channels > kMaxChannels)
-        return Error{"unsupported channel count " + std::to_string(info.channels)};
-    if (info.samplerate < kMinSoundRate || info.samplerate > kMaxSoundRate)
-        return Error{"sample rate " + std::to_string(info.samplerate) + " Hz is outside " +
-                     std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) +
-                     " Hz"};
-    if (info.frames > 0 && double(info.frames) > kMaxSoundSeconds * info.samplerate + 0.5)
-        return Error{"sound of " + std::to_string(info.frames / info.samplerate) +
-                     " s is longer than " + std::to_string(int(kMaxSoundSeconds)) + " s"};
-    sf_command(sf.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
-
-    // The header's frame count may lie (truncated or damaged files), so it
-    // only sizes the first allocation; the loop reads until the decoder gives
-    // nothing more, an error, or the length cap. Every turn either adds
-    // frames or ends the loop, so it cannot spin.
-    const auto channels = std::size_t(info.channels);
-    const bool mono = channels == 1;
-    const std::size_t width = mono ? 1 : 2; // what we keep per frame
-    const auto cap = std::size_t(kMaxSoundSeconds * info.samplerate);
-    std::vector<float> kept; // mono, or interleaved stereo
-    if (info.frames > 0)
-        kept.reserve(width *
-                     std::min(std::size_t(info.frames), std::min(cap, std::size_t(1) << 22)));
-    std::vector<float> chunk(std::size_t(kChunkFrames) * channels);
-    std::size_t frames = 0;
-    while (frames < cap) {
-        const sf_count_t want = std::min<sf_count_t>(kChunkFrames, sf_count_t(cap - frames));
-        const sf_count_t got = sf_readf_float(sf.get(), chunk.data(), want);
-        if (got <= 0) break;
-        const auto n = std::size_t(got);
-        if (channels <= 2) {
-            for (std::size_t k = 0; k < n * channels; ++k)
-                chunk[k] = clean(chunk[k]);
-            kept.insert(kept.end(), chunk.data(), chunk.data() + n * channels);
-        } else {
-            for (std::size_t k = 0; k < n; ++k) {
-                kept.push_back(clean(chunk[k * channels]));
-                kept.push_back(clean(chunk[k * channels + 1]));
-            }
-        }
-        frames += n;
-        if (got < want && sf_error(sf.get()) != SF_ERR_NO_ERROR) break;
-    }
-    if (frames == 0) return Error{"sound has no frames"};
+    Pcm pcm;
+    if (auto r = isOggVorbis(file) ? readVorbis(file, pcm) : readWithSndfile(file, pcm); !r)
+        return Error{r.error()};
+    if (pcm.frames == 0) return Error{"sound has no frames"};
     // A header that understated the length: refused all the same.
-    if (frames >= cap && sf_readf_float(sf.get(), chunk.data(), 1) > 0)
+    if (pcm.frames > pcm.cap)
         return Error{"sound is longer than " + std::to_string(int(kMaxSoundSeconds)) + " s"};
 
+    const std::size_t frames = pcm.frames;
+    std::vector<float>& kept = pcm.kept;
     SoundBuffer out;
     out.sampleRate = sampleRate;
-    if (info.samplerate == sampleRate) {
-        if (mono) {
+    if (pcm.rate == sampleRate) {
+        if (pcm.mono) {
             out.samples.resize(2 * frames);
             for (std::size_t k = 0; k < frames; ++k)
                 out.samples[2 * k] = out.samples[2 * k + 1] = kept[k];
@@ -93,8 +153,8 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
         }
         return out;
     }
-    const Resampler resampler(info.samplerate, sampleRate);
-    if (mono) {
+    const Resampler resampler(pcm.rate, sampleRate);
+    if (pcm.mono) {
         // Convert once, then put the result on both sides.
         const std::vector<float> converted = resampler.process(kept);
         out.samples.resize(2 * converted.size());
