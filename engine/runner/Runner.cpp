@@ -515,24 +515,41 @@ int HeadlessApp::runScript(std::istream& in) {
     return m_runner->run(in);
 }
 
+Result<void> HeadlessApp::finishRecording() {
+    if (!m_wav) return {};
+    m_wav->close();
+    if (m_wav->ok()) return {};
+    return Error{"--record " + m_opts.record->string() +
+                 ": the recording could not be written whole (is the disk full?); it holds " +
+                 std::to_string(m_wav->framesWritten() / 48) + " ms"};
+}
+
 int runHeadless(const RunOptions& opts, const AppHooks& hooks, const std::string& defaultScript) {
     HeadlessApp app(opts, std::cout, hooks);
     if (auto r = app.boot(); !r) {
         app.runner().print(ojson{{"ev", "error"}, {"line", 0}, {"message", r.error()}});
         return 2;
     }
-    if (opts.script && *opts.script == "-") return app.runScript(std::cin);
-    if (opts.script) {
+    int rc = 0;
+    if (opts.script && *opts.script == "-") {
+        rc = app.runScript(std::cin);
+    } else if (opts.script) {
         std::ifstream f(*opts.script);
         if (!f) {
             app.runner().print(ojson{
                 {"ev", "error"}, {"line", 0}, {"message", "cannot read script " + *opts.script}});
             return 2;
         }
-        return app.runScript(f);
+        rc = app.runScript(f);
+    } else {
+        std::istringstream demo(defaultScript);
+        rc = app.runScript(demo);
     }
-    std::istringstream demo(defaultScript);
-    return app.runScript(demo);
+    if (auto r = app.finishRecording(); !r) {
+        std::cerr << "vantor: " << r.error() << '\n';
+        if (rc == 0) rc = 2;
+    }
+    return rc;
 }
 
 } // namespace vantor

@@ -138,6 +138,9 @@ class HeadlessApp {
     /// Installs the app's autoloads and builds the root from --root.
     Result<void> boot();
     int runScript(std::istream& in);
+    /// Ends the --record file (its header, its last samples); an error says
+    /// why the recording is not whole (a full disk). Safe to call twice.
+    Result<void> finishRecording();
     SceneTree& tree() { return *m_tree; }
     ScriptRunner& runner() { return *m_runner; }
 
@@ -154,7 +157,8 @@ class HeadlessApp {
 
 /// The whole headless app: services, the root from --root, the script
 /// (or `defaultScript` when none is given), optional --record. Returns the
-/// process exit code.
+/// process exit code: 2 as well when the recording could not be written
+/// whole (said on standard error).
 int runHeadless(const RunOptions& opts, const AppHooks& hooks,
                 const std::string& defaultScript = {});
 } // namespace vantor

@@ -60,7 +60,11 @@ int runOffscreen(const RunOptions& opts, const AppHooks& given) {
     std::string error;
     auto script = openScript(opts, "wait 3\n", error);
     if (!script) return bootFailed(app.runner(), error);
-    const int rc = app.runScript(*script);
+    int rc = app.runScript(*script);
+    if (auto r = app.finishRecording(); !r) {
+        std::cerr << "vantor: " << r.error() << '\n';
+        if (rc == 0) rc = 2;
+    }
     if (auto r = hooks.screenshot(app.tree(), *opts.screenshot); !r) {
         app.runner().print(nlohmann::ordered_json{
             {"ev", "error"}, {"line", 0}, {"message", "screenshot: " + r.error()}});
@@ -127,6 +131,11 @@ int runDesktop(const RunOptions& opts, const AppHooks& hooks) {
         } else {
             rc = desktop.runInteractive();
         }
+        if (desktop.hasApp())
+            if (auto r = desktop.app().finishRecording(); !r) {
+                std::cerr << "vantor: " << r.error() << '\n';
+                if (rc == 0) rc = 2;
+            }
     }
     SDL_Quit();
     return rc;
