@@ -9,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,16 +136,30 @@ void BM_MainMenu(benchmark::State& state) {
         a.tree().frame(1.0 / 60);
     sdl::Painter painter(a.tree().assets(), static_cast<int>(state.range(2)));
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    if (state.range(3)) {
+        // As the window draws: big layers from copies made at the window's
+        // size, once they are made.
+        painter.scene().setWaitForPictures(false);
+        for (int i = 0; i < 200; ++i) {
+            painter.paint(a.tree(), w, h);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(painter.paint(a.tree(), w, h).pixels.data());
     state.counters["quads"] = static_cast<double>(painter.scene().lastQuads());
+    state.counters["ns_per_pixel"] = benchmark::Counter(
+        double(w) * h, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MainMenu)
-    ->ArgNames({"w", "h", "threads"})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 2})
-    ->Args({1920, 1080, 4})
-    ->Args({1280, 720, 2})
+    ->ArgNames({"w", "h", "threads", "window"})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1920, 1080, 2, 0})
+    ->Args({1920, 1080, 4, 0})
+    ->Args({1280, 720, 1, 0})
+    ->Args({1280, 720, 2, 0})
+    ->Args({1280, 720, 1, 1})
+    ->Args({1280, 720, 2, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -123,6 +123,7 @@ void SceneRenderer::toQuads(const DrawList& list, std::vector<Quad>& out) {
             q.sw = c.sw;
             q.sh = c.sh;
             q.flipH = c.flipH;
+            if (!m_wait) prescaled(q);
             break;
         case DrawKind::Fill:
             q.x = c.x;
@@ -137,6 +138,29 @@ void SceneRenderer::toQuads(const DrawList& list, std::vector<Quad>& out) {
         out.push_back(q);
     }
     m_lastQuads = out.size() - before;
+}
+
+// A big picture drawn neither turned nor mirrored at a scale other than
+// one is drawn from a copy made at its size on the screen, when there is
+// one (the window only: screenshots keep drawing exactly as they did).
+void SceneRenderer::prescaled(Quad& q) {
+    const Transform2D& m = q.toPixels;
+    if (!q.texture || q.flipH || m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return;
+    const double pw = q.w * m.a, ph = q.h * m.d;
+    if (pw * ph < LayerScaler::kMinPixels) return;
+    if (std::abs(pw - q.sw) < 0.5 && std::abs(ph - q.sh) < 0.5) return; // one to one already
+    // Whole texels only: a cut that falls between texels is filtered as drawn.
+    const int sx = static_cast<int>(q.sx), sy = static_cast<int>(q.sy);
+    const int sw = static_cast<int>(q.sw), sh = static_cast<int>(q.sh);
+    if (sx != q.sx || sy != q.sy || sw != q.sw || sh != q.sh) return;
+    const int w = static_cast<int>(std::lround(pw)), h = static_cast<int>(std::lround(ph));
+    const Texture* copy = m_scaler.scaled(q.texture, sx, sy, sw, sh, w, h);
+    if (!copy) return;
+    q.toPixels = Transform2D{1, 0, 0, 1, m.tx + q.x * m.a, m.ty + q.y * m.d};
+    q.texture = copy;
+    q.x = q.y = q.sx = q.sy = 0;
+    q.w = q.sw = w;
+    q.h = q.sh = h;
 }
 
 // The text is rendered at the size it shows on the screen, so it stays
@@ -167,11 +191,18 @@ bool SceneRenderer::textQuad(const DrawList& list, const DrawCmd& c, Quad& q) {
 
 void SceneRenderer::endFrame(const SceneTree& tree) {
     ++m_frame;
-    if (m_textures.empty()) return;
     std::unordered_set<std::string> named;
     if (tree.root()) namedPictures(*tree.root(), named);
+    auto kept = [&](const std::pair<const std::string, Entry>& e) {
+        return named.count(e.first) || m_frame <= e.second.keepUntil;
+    };
+    // Copies made of textures about to go are let go of first.
+    std::unordered_set<const Texture*> staying;
+    for (const auto& e : m_textures)
+        if (e.second.texture && kept(e)) staying.insert(e.second.texture.get());
+    m_scaler.endFrame([&](const Texture* t) { return staying.count(t) != 0; });
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (!named.count(it->first) && m_frame > it->second.keepUntil) {
+        if (!kept(*it)) {
             m_ahead.cancel(it->first);
             it = m_textures.erase(it);
         } else {

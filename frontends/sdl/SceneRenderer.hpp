@@ -3,6 +3,7 @@
 #include "engine/assets/PictureAhead.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/SceneTree.hpp"
+#include "frontends/sdl/LayerScaler.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 #include "frontends/sdl/TextRenderer.hpp"
 
@@ -78,11 +79,14 @@ class SceneRenderer : public PictureSource, public PictureHints {
     void askAhead(const SceneTree& tree);
     /// Takes in the pictures the workers have finished.
     void harvest();
+    void prescaled(Quad& q);
 
     AssetStore* m_assets;
     TextRenderer* m_text;
     PictureAhead m_ahead;
     std::unordered_map<std::string, Entry> m_textures;
+    // After the textures: its copies (and any still being made) go first.
+    LayerScaler m_scaler;
     DrawList m_list;
     std::uint64_t m_prepared = 0;
     std::uint64_t m_frame = 0;

@@ -355,6 +355,38 @@ TEST_F(Drawn, PicturesAreMadeAheadAndWithoutWaitingOneStillComingIsLeftOut) {
     EXPECT_TRUE(at(f, 1220, 540).near({0, 0, 255})) << at(f, 1220, 540);
 }
 
+TEST_F(Drawn, TheWindowDrawsBigLayersFromCopiesAtItsSizeAsAScreenshotShowsThem) {
+    // A full-screen layer with detail in it, in a window smaller than the
+    // design screen.
+    check::writeRgbaPng(assets / "Texture/Check/Layer.png", 1920, 1080, [](int x, int y) {
+        const std::uint32_t r = std::uint32_t(x * 255 / 1919), g = std::uint32_t(y * 255 / 1079);
+        const std::uint32_t b = ((x / 40 + y / 40) % 2) ? 200u : 40u;
+        return (r << 24) | (g << 16) | (b << 8) | 0xFFu;
+    });
+    auto layer = std::make_unique<Picture>();
+    layer->setPicture(std::string("Texture/Check/Layer.png"));
+    layer->setPosition({960, 540});
+    layer->setOpacity(0.8);
+    root().addChild(std::move(layer), 0);
+    const std::vector<std::uint32_t> shot = paint(1280, 720).pixels;
+    SceneRenderer& scene = painter->scene();
+    scene.setWaitForPictures(false);
+    std::vector<std::uint32_t> window;
+    for (int i = 0; i < 3000; ++i) {
+        window = paint(1280, 720).pixels;
+        if (window != shot) break; // drawn from the copy now
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(window, shot) << "the copy was never used";
+    ASSERT_EQ(window.size(), shot.size());
+    std::size_t close = 0;
+    for (std::size_t i = 0; i < shot.size(); ++i)
+        if (check::rgb(window[i]).near(check::rgb(shot[i]), 24)) ++close;
+    EXPECT_GT(close, shot.size() * 97 / 100)
+        << "the same picture, filtered once instead of each frame";
+    scene.setWaitForPictures(true);
+}
+
 TEST_F(Drawn, APictureToBeShownSoonIsMadeAheadAndKeptUntilItIsShown) {
     SceneRenderer& scene = painter->scene();
     tree().setPictureHints(&scene);
