@@ -20,6 +20,10 @@ namespace app::kit {
 /// order after the controller at the root, so a camera moved by a handler,
 /// a timer or an animation is followed in that same frame.
 ///
+/// With `zoom` set it also keeps its size on the screen: its offset from
+/// the camera and its scale grow with the camera's zoom, so a full-screen
+/// flash still covers the view at a station that shows more of the scene.
+///
 /// With `only_at` (a list of camera x stations) the element shows only
 /// while the camera stands at one of them and is hidden elsewhere: a weapon
 /// view's own stage or button that must not show, or take touches, in a
@@ -29,6 +33,7 @@ class Camera_Follower : public ::vantor::Script {
     std::string axes = "x";
     Vec2 home{960, 540};
     ValueList only_at;
+    bool zoom = false;
 
     void ready() override;
     void process(double delta) override;
@@ -37,6 +42,7 @@ class Camera_Follower : public ::vantor::Script {
 
   private:
     Vec2 m_start;
+    Vec2 m_scale{1, 1};
 };
 
 } // namespace app::kit

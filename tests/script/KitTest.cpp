@@ -6,6 +6,7 @@
 #include "tests/support/Harness.hpp"
 
 #include "engine/scene/Node.hpp"
+#include "engine/scene/Picture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,33 @@ TEST(KitCamera, EffectLayersFollowTheCameraToEveryStationInTheSameFrame) {
     ASSERT_EQ(h.run("frames 1"), 0);
     EXPECT_TRUE(root->find("Only_Left")->visible());
     EXPECT_EQ(root->find("Only_Left")->position(), (Vec2{-6029, 540}));
+}
+
+TEST(KitCamera, AZoomedLayerKeepsItsPlaceAndSizeOnTheScreen) {
+    vantor::testing::HarnessOptions o;
+    o.root = "Test_Kit";
+    o.assets = std::filesystem::path(VANTOR_TEST_DATA) / "prefabs";
+    vantor::testing::Harness h(o, vantor::app::appHooks());
+    ASSERT_EQ(h.bootError, "");
+    vantor::Node* root = h.tree().root();
+    auto* cam = static_cast<vantor::Camera*>(root->find("Camera"));
+    vantor::Node* layer = root->find("Zoomed");
+    ASSERT_EQ(h.run("frames 1"), 0);
+    EXPECT_EQ(layer->position(), (Vec2{1160, 640}));
+    EXPECT_EQ(layer->scale(), (Vec2{2, 2}));
+
+    // A station that shows one and a half times more: 200 right and 100 down
+    // of the view's centre on the screen is 300 and 150 in the scene.
+    cam->setPosition(Vec2{-2204, 600});
+    cam->setZoom(Vec2{1.5, 1.5});
+    ASSERT_EQ(h.run("frames 1"), 0);
+    EXPECT_EQ(layer->position(), (Vec2{-2204 + 300, 600 + 150}));
+    EXPECT_EQ(layer->scale(), (Vec2{3, 3}));
+
+    // Home again: as it started, not grown twice.
+    cam->setPosition(Vec2{960, 540});
+    cam->setZoom(Vec2{1, 1});
+    ASSERT_EQ(h.run("frames 1"), 0);
+    EXPECT_EQ(layer->position(), (Vec2{1160, 640}));
+    EXPECT_EQ(layer->scale(), (Vec2{2, 2}));
 }
