@@ -20,7 +20,7 @@ from screenlib import C, P, anim, blink, button, connection, label, main, pic, r
 import kordan_gatling
 import kordan_left
 import kordan_right
-from kordan_parts import (BELT_ORIGIN, GLOW, HOME, STATIONS, belt_point, variant_look)
+from kordan_parts import (BELT_ORIGIN, GLOW, HOME, STATIONS, belt_point, variant_look, view)
 
 LEFT_MODULES = [kordan_left]
 RIGHT_MODULES = [kordan_gatling, kordan_right]
@@ -63,17 +63,41 @@ def extra(name):
 
 
 # ---------------------------------------------------------------- the stage
-# Each station stands in front of a stage picture scaled to what its zoom shows; a dark wall
-# and floor run behind them all, the whole width of the seven stations.
-RANGES = [  # name, centre, scale: the left weapons' range (stations 0 and 1), the right ones'
-    ("Range_Left", [-2845, 650], 1.55), ("Range_Rocket", [3710, 422], 1.3),
-    ("Range_Right", [6150, 480], 1.3), ("Range_Far", [8285, 422], 1.3)]
+# Each group of stations stands in front of one range picture, in the suit's own colours, large
+# enough for every view of the group at its zoom, so that no picture edge and none of the range's
+# strip lights (470 units above a picture's centre, times its scale) reach into a view. Where two
+# groups' pictures overlap, the later one starts outside the earlier group's views (the rocket
+# range ends in view of station 4, under the right weapons' range). A dark wall and floor run
+# behind them all, the whole width of the seven stations, for the slides between the groups.
+RANGES = [  # name, centre, scale: the left weapons (stations 0, 1), the rocket (3), the right (4-6)
+    ("Range_Left", [-2845, 650], 1.75), ("Range_Rocket", [3710, 422], 1.7),
+    ("Range_Right", [7260, 480], 2.13)]
+RANGE_GROUPS = {"Range_Left": (0, 1), "Range_Rocket": (3,), "Range_Right": (4, 5, 6)}
+STRIP = 470                     # the strip lights of a range picture, above its centre
+
+
+def range_covers(name, at, sc):
+    """Whether a range picture covers every view of its group, strip lights above them."""
+    half_w, half_h = 1080 * sc, 608 * sc
+    for station in RANGE_GROUPS[name]:
+        x0, y0, x1, y1 = view(station)
+        if not (at[0] - half_w < x0 and x1 < at[0] + half_w and at[1] - half_h < y0 and y1 < at[1] + half_h
+                and at[1] - STRIP * sc < y0):
+            return False
+    return True
+
+
+for _n, _at, _sc in RANGES:
+    assert range_covers(_n, _at, _sc), _n
+# The right weapons' range begins past the end of the rocket's view.
+assert RANGES[2][1][0] - 1080 * RANGES[2][2] > view(3)[2]
 
 
 def stage():
     items = [rect("Wall", [-5200, -700], [15600, 1700], "0f1318"),
              rect("Floor", [-5200, 930], [15600, 900], "171c23")]
-    items += [pic(n, K + "Range.jpg", position=at, scale=[sc, sc]) for n, at, sc in RANGES]
+    items += [{**pic(n, K + "Range_Kordan.jpg", position=at, scale=[sc, sc]), **per_suit(K + "Range_%s.jpg")}
+              for n, at, sc in RANGES]
     items.append({**pic("Home", K + "Stage_Kordan.jpg", position=HOME), **per_suit(K + "Stage_%s.jpg")})
     return {"name": "Stage", "children": items}
 
@@ -155,8 +179,9 @@ def weapons():
 
 def fx():
     """The transformation's light at home, and the layers that follow the camera so flashes,
-    explosions and smoke show at every station."""
-    follow = {"script": "Camera_Follower", "fields": {"axes": "xy"}}
+    explosions and smoke show at every station, as large on the screen at a zoomed station as
+    at home."""
+    follow = {"script": "Camera_Follower", "fields": {"axes": "xy", "zoom": True}}
     return {"name": "FX", "children": [
         tint("Rays", K + "Rays.png", [960, 470], [3.4, 3.4]),
         tint("Ring_1", K + "Ring.png", BELT_AT, [0.3, 0.3]),
@@ -170,23 +195,90 @@ def fx():
          "particle_scale": 1.2, "picture": "Texture/Ui/Spark.png", **glow_look()},
         {"name": "Explode", "position": [960, 540], **follow,
          "comment": "where the finishers' explosions are attached"},
+        robot_cut(),
         {"name": "Flash", "position": [960, 540], **follow, "children": [
             tint("Light", K + "Glare.png", [0, 0], [2.2, 2.2])]},
     ]}
 
 
+# The weapon stations of the Zavek suit, where its robot mode begins (the last round or missile).
+ZAVEK_STATIONS = [STATIONS[1][0][0], STATIONS[4][0][0]]
+
+
+def robot_cut():
+    """The robot shown over the weapon's view while the suit turns into it away from home."""
+    return {"name": "Robot_Cut", "position": [960, 540], "opacity": 0.0,
+            "script": "Camera_Follower", "fields": {"axes": "xy", "zoom": True, "only_at": ZAVEK_STATIONS},
+            "comment": "the Zavek robot forming in view of the weapon that spent the last shot; only at "
+                       "the Zavek suit's weapon stations (home shows the robot itself)",
+            "children": [
+                rect("Veil", [0, 0], [2400, 1400], "04070ad8", centered=True),
+                tint("Halo", LIGHT, [0, 0], [9.0, 9.0]),
+                tint("Rays", K + "Rays.png", [0, -60], [2.6, 2.6]),
+                pic("Figure", K + "Zavek_Robot.png", position=[0, 40], opacity=0.0)]}
+
+
+def robot_cut_tracks():
+    c = "FX/Robot_Cut"
+    return [P(c, "opacity", [[0, 0.0], [0.3, 0.0], [0.6, 1.0], [2.4, 1.0], [3.0, 0.0]]),
+            P(c + "/Figure", "opacity", [[0, 0.0], [0.8, 0.0]] + blink(0.8, 1.6, 0.07, hi=1.0, lo=0.2, end=1.0)[1:]),
+            P(c + "/Figure", "scale", [[0.8, [0.92, 0.92]], [1.6, [1.08, 1.08]], [2.0, [1.0, 1.0]]]),
+            P(c + "/Figure", "position", [[0.8, [0, 90]], [1.6, [0, 30]]]),
+            P(c + "/Halo", "opacity", [[0, 0.0], [0.8, 0.3], [1.6, 0.9], [2.6, 0.4]]),
+            P(c + "/Rays", "opacity", [[0, 0.0], [1.6, 0.0], [1.7, 0.7], [2.8, 0.2]]),
+            P(c + "/Rays", "rotation", [[0, 0.0], [3.0, 90.0]])]
+
+
+# The smoke of add_smoke: soft puffs across the lower part of the view, each rising, widening,
+# drifting and fading at its own pace, with wisps rising between them.
+PUFFS = [  # offset from the layer, start, sideways drift, size, turn, grey
+    ([-640, 150], 0.06, -110, 0.9, -20.0, "b8bcc2"),
+    ([-430, 60], 0.00, -60, 1.1, 15.0, "c4c8ce"),
+    ([-200, 140], 0.12, -30, 1.2, -35.0, "aeb3ba"),
+    ([0, 40], 0.02, 10, 1.35, 10.0, "cdd1d7"),
+    ([220, 150], 0.16, 40, 1.15, 30.0, "b4b9c0"),
+    ([450, 70], 0.08, 80, 1.05, -15.0, "c8ccd2"),
+    ([660, 160], 0.22, 120, 0.9, 45.0, "bcc0c6"),
+    ([-300, -110], 0.30, -50, 1.0, 25.0, "d2d6dc"),
+    ([280, -120], 0.36, 60, 0.95, -40.0, "c0c4ca"),
+]
+SMOKE_LENGTH = 2.6
+
+
+def puff_tracks(n, at, t0, drift, size, turn):
+    name = "Puff_%d" % n
+    rise = [at[0] + drift, at[1] - 340 * size]
+    t1 = min(SMOKE_LENGTH, round(t0 + 2.1, 2))
+    small, large = [round(0.9 * size, 3), round(0.8 * size, 3)], [round(2.7 * size, 3), round(2.3 * size, 3)]
+    return [P(name, "opacity", [[0, 0.0], [t0, 0.0], [round(t0 + 0.2, 2), 0.62], [round(t0 + 0.9, 2), 0.5],
+                                [t1, 0.0]]),
+            P(name, "scale", [[0, small], [t0, small], [t1, large]]),
+            P(name, "position", [[0, at], [t0, at], [t1, rise]]),
+            P(name, "rotation", [[0, turn], [t1, turn + 30.0]])]
+
+
 def haseup():
-    return {"name": "Haseup", "position": [960, 700], "script": "Camera_Follower", "fields": {"axes": "xy"},
+    follow = {"script": "Camera_Follower", "fields": {"axes": "xy", "zoom": True}}
+    puffs = [pic("Puff_%d" % n, K + "Smoke.png", position=at, scale=[round(0.9 * size, 3), round(0.8 * size, 3)],
+                 rotation=turn,
+                 opacity=0.0, color=grey)
+             for n, (at, _, _, size, turn, grey) in enumerate(PUFFS, 1)]
+    tracks = []
+    for n, (at, t0, drift, size, turn, _) in enumerate(PUFFS, 1):
+        tracks += puff_tracks(n, at, t0, drift, size, turn)
+    tracks += [P("Smoke", "scale", [[0, [0.8, 0.8]], [SMOKE_LENGTH, [1.6, 1.5]]]),
+               P("Smoke", "opacity", [[0, 0.0], [0.15, 1.0], [1.6, 1.0], [SMOKE_LENGTH, 0.0]])]
+    return {"name": "Haseup", "position": [960, 700], **follow,
             "comment": "the finishers' smoke, in view at every station", "children": [
-                {"name": "Smoke", "kind": "ParticleEmitter", "emitting": False, "one_shot": True, "amount": 26,
-                 "lifetime": 1.6, "speed": 180, "spread": 50, "direction": -90.0, "gravity": [0, -60],
-                 "particle_scale": 3.0, "picture": K + "Smoke.png", "color": "ffffffa0"},
-                pic("Puff", K + "Smoke.png", scale=[1.2, 1.2], opacity=0.0),
-                {"name": "Haseup", "kind": "AnimationPlayer", "animations": [anim("Haseup", 1.6, [
-                    P("Puff", "scale", [[0, [1.0, 0.8]], [1.6, [3.4, 2.6]]]),
-                    P("Puff", "opacity", [[0, 0.0], [0.15, 0.7], [1.6, 0.0]]),
-                    P("Puff", "position", [[0, [0, 0]], [1.6, [0, -220]]]),
-                ], "a soft grey puff that rises, widens and fades")]}]}
+                *puffs,
+                {"name": "Smoke", "kind": "ParticleEmitter", "position": [0, 120], "emitting": False,
+                 "one_shot": True, "amount": 18, "lifetime": 2.0, "speed": 170, "spread": 75,
+                 "direction": -90.0, "gravity": [0, -40], "particle_scale": 0.75, "picture": K + "Smoke.png",
+                 "color": "c0c4ca90", "comment": "wisps rising between the puffs; the layer's animation "
+                                                 "widens them as they go"},
+                {"name": "Haseup", "kind": "AnimationPlayer", "animations": [anim("Haseup", SMOKE_LENGTH, tracks,
+                    "soft grey puffs billow up across the view one after the other, widen, drift apart "
+                    "and fade, with wisps rising between them")]}]}
 
 
 def hints():
@@ -404,6 +496,7 @@ def unform_anims():
                         "other way")
     robot = anim("Unhenshin_Weapon_Zavek_ngarobot", 3.0, [
         *voice("Audio_Unform_Robot"),
+        P("FX/Robot_Cut", "opacity", [[0, 0.0]]),
         P("Body/Robot", "opacity", [[0, 1.0]] + blink(0.3, 1.3, 0.08, hi=1.0, lo=0.2, end=0.0)[1:]),
         P("Body/Robot", "scale", [[0.3, [1.0, 1.0]], [1.3, [0.9, 0.9]]]),
         P("FX/Sparks", "emitting", [[0, False], [1.2, True], [1.3, False]], "step"),
@@ -430,6 +523,7 @@ def reset_anim():
         P("FX/Ring_2", "opacity", [[0, 0.0]]),
         P("FX/Shock", "opacity", [[0, 0.0]]),
         P("FX/Flash/Light", "opacity", [[0, 0.0]]),
+        P("FX/Robot_Cut", "opacity", [[0, 0.0]]),
         P("FX/Sparks", "emitting", [[0, False]], "step"),
         P("FX/Rise", "emitting", [[0, False]], "step"),
         *extra("RESET"),
@@ -449,9 +543,11 @@ def robot_anim():
         shake(1.6, 18, 7, path="Weapon", centre=(0, 0)),
         P("Body/Lines", "opacity", [[0, 0.0], [1.6, 1.0], [2.6, 0.3]]),
         P("FX/Sparks", "emitting", [[0, False], [0.8, True], [1.6, False]], "step"),
+        *robot_cut_tracks(),
         *extra("Zavek_Robot_1"),
-    ], "both weapons spent, the suit turns into its robot: the belt races, the robot frame flickers on "
-       "with a flash at 1.6 s, and its engine loop starts at 2 s")
+    ], "both weapons spent, the suit turns into its robot: the view of the weapon dims, the robot "
+       "flickers on in it (and at home) with a flash at 1.6 s, its engine loop starts at 2 s, and "
+       "the view clears again")
 
 
 def side_reset(name, side, method):

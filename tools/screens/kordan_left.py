@@ -9,11 +9,11 @@ onto the grip's rail and its pump racks; the knife's blade shoots out of its han
 from screenlib import C, P, add, anim, button, pic, rect, self_removing, shake
 
 from kordan_arms import FLASH, LIGHT, SPARK, Grid, hint, shadow
-from kordan_parts import STATIONS, rest
+from kordan_parts import STATIONS, rest, variant_look
 
 # Where each weapon stands in the scene; its parts are placed in its own frame. The PV-47 and
 # the LN-38 are not scaled, so that a dragged part keeps up with the finger.
-PV47_AT = [-2700, 976]
+PV47_AT = [-2700, 1036]
 LN38_AT = [-2000, 460]
 DG85_AT = [-2750, 700]
 DG85_SCALE = 0.55
@@ -33,7 +33,9 @@ SLIDE_KICK = 70                       # how far the slide comes back, along the 
 
 
 def pv47_part(name, part, origin=(0, 0), **kw):
-    return PV47.picture(name, "Texture/Kordan/PV-47_%s.png" % part, origin, **kw)
+    """A part of the pistol; on the Zavek suit it is drawn in the Zavek colours."""
+    zavek = variant_look([["Zavek", "picture", "Texture/Kordan/PV-47_%s_Zavek.png" % part]])
+    return {**PV47.picture(name, "Texture/Kordan/PV-47_%s.png" % part, origin, **kw), **zavek}
 
 
 def pv47():
