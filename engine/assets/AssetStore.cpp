@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.hpp"
 
 #include "engine/assets/ImageDecoder.hpp"
+#include "engine/assets/SoundAhead.hpp"
 #include "engine/assets/SoundDecoder.hpp"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ std::optional<std::string> readWholeFile(const fs::path& file, std::uintmax_t si
 
 AssetStore::AssetStore(std::vector<fs::path> roots, int sampleRate)
     : m_roots(std::move(roots)), m_sampleRate(sampleRate > 0 ? sampleRate : 48000) {}
+
+AssetStore::~AssetStore() = default;
 
 std::vector<fs::path> AssetStore::defaultRoots() {
     return {fs::path(VANTOR_SOURCE_ASSETS), fs::path(VANTOR_PACK_DIR)};
@@ -164,12 +167,35 @@ std::optional<std::pair<int, int>> AssetStore::imageSize(std::string_view logica
 }
 
 std::shared_ptr<const SoundBuffer> AssetStore::loadSound(std::string_view logicalPath) {
-    return load(m_sounds, logicalPath,
-                [rate = m_sampleRate](const Stamp& s) -> std::optional<SoundBuffer> {
-                    auto snd = decodeSoundFile(s.file, rate);
-                    if (!snd) return std::nullopt;
-                    return std::move(snd.value());
-                });
+    return load(
+        m_sounds, logicalPath,
+        [this, key = std::string(logicalPath)](const Stamp& s) -> std::optional<SoundBuffer> {
+            // Decoded ahead (or on its way): taken from there.
+            if (m_soundAhead)
+                if (auto ahead = m_soundAhead->take(key, s.file)) return std::move(*ahead);
+            auto snd = decodeSoundFile(s.file, m_sampleRate);
+            if (!snd) return std::nullopt;
+            return std::move(snd.value());
+        });
+}
+
+std::size_t AssetStore::soundsComing() const {
+    return m_soundAhead ? m_soundAhead->outstanding() : 0;
+}
+
+void AssetStore::loadSoundsAhead(const std::vector<std::string>& logicalPaths) {
+    std::vector<std::pair<std::string, fs::path>> jobs;
+    for (const auto& key : logicalPaths) {
+        auto stamp = stampOf(key);
+        if (!stamp) continue;
+        if (auto it = m_sounds.find(key);
+            it != m_sounds.end() && it->second.stamp == *stamp && !it->second.object.expired())
+            continue;
+        jobs.emplace_back(key, std::move(stamp->file));
+    }
+    if (jobs.empty()) return;
+    if (!m_soundAhead) m_soundAhead = std::make_unique<SoundAhead>(m_sampleRate);
+    m_soundAhead->request(jobs);
 }
 
 std::vector<std::shared_ptr<const SoundBuffer>>

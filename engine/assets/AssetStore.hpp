@@ -18,6 +18,8 @@
 
 namespace vantor {
 
+class SoundAhead;
+
 /// Finds and decodes the app's files by logical path ("AudioLib/Menu_In.mp3")
 /// over a list of asset roots. Decoded pictures and sounds are shared: a load
 /// of a file that is still in use, or was used lately, gives the same object,
@@ -27,6 +29,7 @@ class AssetStore {
   public:
     /// Looks logical paths up in `roots` in order; the first root holding the file wins.
     explicit AssetStore(std::vector<std::filesystem::path> roots, int sampleRate = 48000);
+    ~AssetStore();
     /// The source tree's assets/ then the generated pack.
     static std::vector<std::filesystem::path> defaultRoots();
     /// Roots for `--assets DIR`: DIR first, then the default roots (so Scene/ prefabs are still
@@ -62,6 +65,12 @@ class AssetStore {
     void setFetcher(std::function<bool(std::string_view)> fetcher) {
         m_fetcher = std::move(fetcher);
     }
+    /// Starts decoding these sounds in the background (a screen's, while it
+    /// is built under the cover); a later loadSound() of one takes it from
+    /// there instead of decoding it then. Sounds already decoded are skipped.
+    void loadSoundsAhead(const std::vector<std::string>& logicalPaths);
+    /// Sounds asked for ahead and not yet played.
+    std::size_t soundsComing() const;
     /// Text of a file (prefabs under Scene/), or an Error naming the path.
     Result<std::string> readText(std::string_view logicalPath) const;
 
@@ -103,6 +112,7 @@ class AssetStore {
     std::size_t m_recentBytes = 0;
     std::size_t m_recentBudget = std::size_t(64) << 20;
     std::function<bool(std::string_view)> m_fetcher;
+    std::unique_ptr<SoundAhead> m_soundAhead;
 };
 
 } // namespace vantor

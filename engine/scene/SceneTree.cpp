@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationPlayer.hpp"
 #include "engine/anim/Timer.hpp"
 #include "engine/anim/Tweener.hpp"
+#include "engine/assets/AssetStore.hpp"
 #include "engine/audio/SoundPlayer.hpp"
 #include "engine/prefab/Prefab.hpp"
 #include "engine/scene/AdsCarrier.hpp"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <regex>
 
 namespace vantor {
 
@@ -368,9 +371,43 @@ void SceneTree::quit() {
     if (m_observer) m_observer->quit();
 }
 
+// The sounds a screen can play: its sound players' and every sound file its
+// prefab names (one-shot sounds in call keys and fields).
+std::vector<std::string> SceneTree::soundsOf(const Node& built, std::string_view prefabPath) {
+    std::vector<std::string> out;
+    auto named = m_soundsNamed.find(std::string(prefabPath));
+    if (named == m_soundsNamed.end()) {
+        std::vector<std::string> found;
+        std::string file(prefabPath);
+        if (!file.ends_with(".json")) file += ".json";
+        if (auto text = m_services.assets->readText(file)) {
+            static const std::regex sound(R"re("([^"\\]+\.(mp3|ogg|wav|flac))")re",
+                                          std::regex::icase);
+            for (std::sregex_iterator it(text->begin(), text->end(), sound), end; it != end; ++it)
+                found.push_back((*it)[1].str());
+        }
+        named = m_soundsNamed.emplace(std::string(prefabPath), std::move(found)).first;
+    }
+    out = named->second;
+    std::function<void(const Node&)> walk = [&](const Node& n) {
+        if (const auto* p = dynamic_cast<const SoundPlayer*>(&n); p && p->stream())
+            out.push_back(*p->stream());
+        for (const auto& c : n.children())
+            walk(*c);
+    };
+    walk(built);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 Result<std::unique_ptr<Node>> SceneTree::instantiate(std::string_view prefabPath) {
     if (!m_services.assets) return Error{std::string(prefabPath) + ": no asset store"};
-    return PrefabLoader(*m_services.assets).instantiate(prefabPath);
+    auto built = PrefabLoader(*m_services.assets).instantiate(prefabPath);
+    // Its sounds are decoded in the background while it is put up, so its
+    // first plays find them ready.
+    if (built && *built) m_services.assets->loadSoundsAhead(soundsOf(**built, prefabPath));
+    return built;
 }
 
 } // namespace vantor

@@ -165,6 +165,7 @@ class SceneTree {
         NodeRef button;
     };
     void handleInput(const InputEvent& e);
+    std::vector<std::string> soundsOf(const Node& built, std::string_view prefabPath);
     void updatePointer();
 
     Services m_services;
@@ -172,6 +173,8 @@ class SceneTree {
     std::vector<std::unique_ptr<Node>> m_autoloads;
     TreeObserver* m_observer = nullptr;
     PictureHints* m_hints = nullptr;
+    // Sound files each prefab names, read once.
+    std::map<std::string, std::vector<std::string>> m_soundsNamed;
     double m_time = 0.0;
     double m_fixedAccum = 0.0;
     std::uint64_t m_frame = 0;
