@@ -24,15 +24,13 @@ std::unique_ptr<Script> ScriptClass::create() const {
 }
 
 const ScriptMethodDef* ScriptClass::findMethod(std::string_view n) const {
-    for (const auto& m : m_methods)
-        if (m.name == n) return &m;
-    return nullptr;
+    auto it = m_methodIndex.find(n);
+    return it == m_methodIndex.end() ? nullptr : &m_methods[it->second];
 }
 
 const FieldDef* ScriptClass::findField(std::string_view n) const {
-    for (const auto& f : m_fields)
-        if (f.name == n) return &f;
-    return nullptr;
+    auto it = m_fieldIndex.find(n);
+    return it == m_fieldIndex.end() ? nullptr : &m_fields[it->second];
 }
 
 bool ScriptClass::coerceArgs(const ScriptMethodDef& m, std::span<const Value> in, ValueList& out) {

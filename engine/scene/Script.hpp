@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -156,8 +157,14 @@ class ScriptClass {
     /// may be given by name). Returns false when they do not fit.
     static bool coerceArgs(const ScriptMethodDef& m, std::span<const Value> in, ValueList& out);
 
-    void addMethod(ScriptMethodDef m) { m_methods.push_back(std::move(m)); }
-    void addField(FieldDef f) { m_fields.push_back(std::move(f)); }
+    void addMethod(ScriptMethodDef m) {
+        m_methodIndex.emplace(m.name, m_methods.size());
+        m_methods.push_back(std::move(m));
+    }
+    void addField(FieldDef f) {
+        m_fieldIndex.emplace(f.name, m_fields.size());
+        m_fields.push_back(std::move(f));
+    }
     void setLastFieldRange(double lo, double hi) {
         if (!m_fields.empty()) m_fields.back().range = std::pair{lo, hi};
     }
@@ -167,6 +174,8 @@ class ScriptClass {
     std::function<std::unique_ptr<Script>()> m_make;
     std::vector<ScriptMethodDef> m_methods;
     std::vector<FieldDef> m_fields;
+    // By name, the first of a name: controllers look fields up every frame.
+    std::map<std::string, std::size_t, std::less<>> m_methodIndex, m_fieldIndex;
 };
 
 /// Fluent binding of a C++ class's handlers and fields by name:
