@@ -652,9 +652,11 @@ screen = {
         {"name": "Stage", "kind": "Node", "children": [
             stage("Body_View", HOME, T + "Bg_Body.jpg"), stage("Left_View", LEFT, T + "Bg_Hand.jpg"),
             stage("Right_View", RIGHT, T + "Bg_Hand.jpg")]},
-        back,
+        # Nothing stands between the stage and the outfit: the JPEG carries the stage's own
+        # pixels, so the rays and auras go over it and the suit's PNG over them.
         pic("Body_Baju", "Texture/Normal_Body/Baju_3.jpg", position=FIG,
             comment="the outfit, with the studio painted behind it"),
+        back,
         suit,
         weapon,
         hints,
