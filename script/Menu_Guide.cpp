@@ -117,6 +117,8 @@ void Menu::_show_guide(std::string guide, int page) {
     tree().picturesSoon(soon);
     const std::string name = page_name(page);
     show_only(shown->find("Sub_Judul"), name);
+    // A page that shows a hero screen has a still of it over its picture.
+    show_only(shown->find("Ilustrasi/Lapisan"), name);
     show_only(shown->find("Ilustrasi/Mark"), name);
     show_only(shown->find("Step"), name);
     _update_guide_highlight(0);

@@ -60,8 +60,10 @@ VANTOR_REGISTER_SCRIPT(Guide_Test_Shell) {
 namespace {
 
 // One guide: page p has steps[p] steps. Each mark's "Start" fades its ring
-// in over a second, so a restart shows as the ring going back to clear.
-json small_guide(const std::string& name, const std::vector<int>& steps) {
+// in over a second, so a restart shows as the ring going back to clear. The
+// pages in `stills` show a still of a hero screen over their picture.
+json small_guide(const std::string& name, const std::vector<int>& steps,
+                 const std::vector<int>& stills = {}) {
     json sub = json::array(), marks = json::array(), rows = json::array();
     for (std::size_t p = 0; p < steps.size(); ++p) {
         const std::string page = "Page_" + std::to_string(p);
@@ -91,14 +93,21 @@ json small_guide(const std::string& name, const std::vector<int>& steps) {
         marks.push_back({{"name", page}, {"children", m}});
         rows.push_back({{"name", page}, {"children", r}});
     }
+    json ilustrasi = {
+        {{"name", "Screen"}, {"children", {{{"name", "Picture"}, {"kind", "Picture"}}}}}};
+    if (!stills.empty()) {
+        json layers = json::array();
+        for (int p : stills)
+            layers.push_back({{"name", "Page_" + std::to_string(p)},
+                              {"children", {{{"name", "Suit"}, {"kind", "Picture"}}}}});
+        ilustrasi.push_back({{"name", "Lapisan"}, {"children", layers}});
+    }
+    ilustrasi.push_back({{"name", "Mark"}, {"children", marks}});
     return {{"name", name},
             {"visible", false},
             {"children",
              {{{"name", "Sub_Judul"}, {"children", sub}},
-              {{"name", "Ilustrasi"},
-               {"children",
-                {{{"name", "Screen"}, {"children", {{{"name", "Picture"}, {"kind", "Picture"}}}}},
-                 {{"name", "Mark"}, {"children", marks}}}}},
+              {{"name", "Ilustrasi"}, {"children", ilustrasi}},
               {{"name", "Step"}, {"children", rows}}}}};
 }
 
@@ -110,7 +119,7 @@ class GuideLogic : public ::testing::Test {
             {"children",
              {{{"name", "Menu"}, {"children", json::array({{{"name", "Bg"}, {"kind", "Rect"}}})}},
               small_guide("Tiga", {3, 2, 1}),
-              small_guide("Dua", {2, 2})}}};
+              small_guide("Dua", {2, 2, 1}, {1, 2})}}};
         json menu_node = {{"name", "Menu"}, {"script", "Menu"}, {"children", json::array({guide})}};
         json shell_node = {{"name", "Main"},
                            {"script", "Guide_Test_Shell"},
@@ -225,6 +234,18 @@ TEST_F(GuideLogic, OpeningAGuideShowsPageZeroWithStepZeroChosen) {
     EXPECT_EQ(shades(0), (std::vector<std::string>{kChosen, kOther, kOther}));
     EXPECT_EQ(picture(), "Texture/Guide/Tiga/0.jpg");
     EXPECT_EQ(marks_started(0, 0), 1u);
+}
+
+TEST_F(GuideLogic, APageWithAStillShowsItsOwnStillAndAPageWithoutShowsNone) {
+    // Dua's pages 1 and 2 show a still of a hero screen; page 0 has none.
+    menu()->_show_guide("Dua", 1);
+    EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), (std::vector<std::string>{"Page_1"}));
+    menu()->_on_Guide_Previous_button_down();
+    EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), (std::vector<std::string>{"Page_2"}));
+    menu()->_on_Guide_Previous_button_down();
+    EXPECT_EQ(menu()->current_guide_page, 0);
+    EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), std::vector<std::string>{})
+        << "a still never stays over the next page's picture";
 }
 
 TEST_F(GuideLogic, NextCountsThePagesDownAndPreviousUpBothWrapping) {
@@ -573,6 +594,22 @@ TEST(GuideContent, EveryPageHasItsSubTitleMarksStepsAndPicture) {
             EXPECT_NE(dynamic_cast<::vantor::TouchArea*>(guide->find(std::string("Kontrol/") + b)),
                       nullptr)
                 << b;
+        // A still of a hero screen belongs to a page and is only a picture: a touch
+        // area in it would take the touches meant for the guide's own buttons.
+        if (Node* stills = guide->find("Ilustrasi/Lapisan")) {
+            for (const auto& still : stills->children()) {
+                EXPECT_NE(titles->find(still->name()), nullptr) << still->name();
+                std::vector<const Node*> todo{still.get()};
+                while (!todo.empty()) {
+                    const Node* n = todo.back();
+                    todo.pop_back();
+                    EXPECT_EQ(dynamic_cast<const ::vantor::TouchArea*>(n), nullptr)
+                        << still->name() << ": " << n->name();
+                    EXPECT_EQ(n->script(), nullptr) << still->name() << ": " << n->name();
+                    for (const auto& c : n->children()) todo.push_back(c.get());
+                }
+            }
+        }
     }
 }
 

@@ -3,7 +3,10 @@
 `python3 guide_gen.py --recipes` prints the asset-list lines of the guides' page pictures."""
 import sys
 
-from screenlib import C, P, main
+import another_orvane_gen as another
+import tessik_gen as tessik
+from screenlib import C, P, add, main
+from stills import seen, still
 
 # ---- where the parts are on each page picture (1600 x 900 pixels) ----------
 BELT = {"buckle": (800, 480), "top": (800, 178), "left": (304, 494), "right": (1296, 494)}
@@ -24,6 +27,94 @@ POD = {"box": (475, 312), "upper": (987, 325), "lower": (987, 570)}
 CLAW = {"button": (225, 450), "band": (570, 450), "blades": (1125, 375)}
 WHIP = {"handle": (150, 450), "cord": (750, 400), "tip": (1475, 295)}
 BLADE = {"handle": (225, 450), "pivot": (367, 450), "edge": (950, 450), "tip": (1500, 450)}
+
+# ---- pages that show a hero screen: a still of the screen itself -----------------
+# The page picture is then the screen's stage, and over it stands a still made from the hero
+# screen's own data (stills.py), seen by its camera at one station: the guide shows the
+# screen as it is, and follows it when its art or layout changes. The view's 1920 x 1080
+# units are laid on the picture's 1600 x 900 pixels.
+VIEW_ON_PICTURE = 1600 / 1920
+
+
+def px(view_point):
+    """A point of a hero screen's view, in the page picture's pixels."""
+    return (round(view_point[0] * VIEW_ON_PICTURE, 1), round(view_point[1] * VIEW_ON_PICTURE, 1))
+
+
+def page_still(p, root, camera, items):
+    return still("Page_%d" % p, root, camera, items, position=[-800, -450],
+                 scale=[round(VIEW_ON_PICTURE, 4), round(VIEW_ON_PICTURE, 4)], visible=p == 0)
+
+
+def element_at(root, path):
+    e = root
+    for part in path.split("/"):
+        e = next(c for c in e["children"] if c["name"] == part)
+    return e
+
+
+# Tessik: the body view at home, the hand views at their stations; the hand button lives in
+# the screen's layer, in the same place in every view.
+TS = tessik.screen["root"]
+TS_HOME, TS_LEFT, TS_RIGHT = [tessik.HOME, 540], [tessik.LEFT, 540], [tessik.RIGHT, 540]
+TS_HAND_BUTTON = element_at(TS, "Hud/Hand_Attack")["position"]
+TS_BELT_LOOK = {"": {"opacity": 1.0, "scale": [tessik.BELT_SCALE, tessik.BELT_SCALE]}, "Ring": None}
+TS_HUD = ("Hud/Hand_Attack", {"": {"visible": True}})
+
+
+def tessik_suit(form):
+    lamp = {"Lampu": {"opacity": 1.0}} if form == "Normal" else {"Lampu_Merah": {"opacity": 1.0}}
+    return [("Stage/Body_View", {"stage": True}),
+            ("Suit/Armor", {"": {"opacity": 1.0, "picture": tessik.T + "Tessik_%s.png" % form}}),
+            ("Suit/Sabuk", {**TS_BELT_LOOK, **lamp}),
+            ("Suit/Eye", {"": {"opacity": 0.5, **({} if form == "Normal" else {"color": tessik.GLOW_X})}})]
+
+
+def tessik_hand(side):
+    weapon = "Weapon/Weapon_" + side
+    items = [("Stage/%s_View" % ("Left" if side == "Kiri" else "Right"), {"stage": True}),
+             (weapon, {"Hand_Kuning": {"visible": True}, "Hand_Kuning/Kuku": {"opacity": 1.0, "position": [0, 0]},
+                       "Hand_Kuning/Glint": None, "Hand_Merah": None,
+                       # the whip out, as its summon leaves it
+                       **({"Pecut": {"scale": [1.0, 1.0], "rotation": 0.0}} if side == "Kanan" else {}),
+                       **({"Hand_Kuning/Kuku": None} if side == "Kanan" else {})}),
+             TS_HUD]
+    return items
+
+
+TS_CHEST, TS_BELT = px(tessik.at_fig(tessik.CHEST)), px(tessik.at_fig(tessik.BUCKLE))
+TS_LHAND, TS_RHAND = px(tessik.at_fig(tessik.HANDS[0])), px(tessik.at_fig(tessik.HANDS[1]))
+TS_BUTTON = px(TS_HAND_BUTTON)
+TS_TIPS = px(seen(add([tessik.LEFT + 40, 560], [tessik.TIPS[0] * tessik.HAND_SCALE, tessik.TIPS[1] * tessik.HAND_SCALE]),
+                  TS_LEFT))
+TS_CORD = px([760, 640])  # the chain's middle as it hangs in the right hand view
+
+# Another Orvane: home, transformed with the belt worn; the pistol view one station left.
+AO = another.screen["root"]
+AO_HOME, AO_PISTOL = [960, 540], element_at(AO, "Bg_PV-47")["position"]
+AO_GUN = element_at(AO, "Senjata/PV-47")["position"]
+AO_SUIT = [("Bg_Home", {"stage": True}),
+           ("Body/Armor", {"": {"opacity": 1.0}, "Trail": None}),
+           ("Body/Sabuk", {"": {"opacity": 1.0, "scale": [another.BELT_SCALE, another.BELT_SCALE]},
+                           "Lampu": {"opacity": 0.8}}),
+           ("Body/Eye", {"": {"opacity": 0.6}})]
+AO_LENS = px(add(another.BODY_AT, another.LENS))
+AO_CHEST = px(add(another.BODY_AT, add(another.FIGURE, another.along_spine("stand", 18))))
+AO_HEAD = px(add(another.BODY_AT, add(another.EYE, [0, -40])))
+AO_TRIGGER = px(seen(add(AO_GUN, another.TRIGGER_PIN), AO_PISTOL))
+AO_MAG = px(seen(add(AO_GUN, another.MAG_BASE), AO_PISTOL))
+
+STILLS = {
+    ("Tessik", 0): (TS, TS_HOME, tessik_suit("Normal") + [TS_HUD]),
+    ("Tessik", 1): (TS, TS_HOME, tessik_suit("Exceed") + [("Hints/Hint_Swipe_L", {}), ("Hints/Hint_Swipe_R", {}),
+                                                          TS_HUD]),
+    ("Tessik", 2): (TS, TS_LEFT, tessik_hand("Kiri")),
+    ("Tessik", 3): (TS, TS_RIGHT, tessik_hand("Kanan")),
+    ("Another_Orvane", 0): (AO, AO_HOME, AO_SUIT),
+    ("Another_Orvane", 1): (AO, AO_HOME, AO_SUIT + [("Body/Hint_Swipe", {})]),
+    ("Another_Orvane", 2): (AO, AO_PISTOL, [("Bg_PV-47", {"stage": True}),
+                                            ("Senjata/PV-47", {"Hint": {}})]),
+}
 
 # Gestures and the tag that a mark shows above its ring.
 TAG = {"tap": "TAP", "hold": "HOLD", "both": "BOTH", "right": "\u2192", "left": "\u2190",
@@ -158,51 +249,49 @@ GUIDES = [
         ]),
     ]),
     ("Tessik", "TESSIK", [
-        ("body\thero=Tessik", "Transform", [
-            ("Tap the body: the normal form.", "tap", [BODY["chest"]]),
-            ("Hold the body: straight into the exceed form.", "hold", [BODY["chest"]]),
-            ("Normal form: hold the belt until its sound starts to loop.", "hold", [BODY["belt"]]),
-            ("Then press the belt: the change to exceed.", "tap", [BODY["belt"]]),
-            ("Hold the body to change back.", "hold", [BODY["chest"]]),
+        ("stage\thero=Tessik", "Transform", [
+            ("Tap the body: the normal form.", "tap", [TS_CHEST]),
+            ("Hold the body: straight into the exceed form.", "hold", [TS_CHEST]),
+            ("Normal form: hold the belt until its sound starts to loop.", "hold", [TS_BELT]),
+            ("Then press the belt: the change to exceed.", "tap", [TS_BELT]),
+            ("Hold the body to change back.", "hold", [TS_CHEST]),
         ]),
-        ("body\tform=Exceed", "Finisher and the hand views", [
-            ("Tap the body: the finisher gets ready.", "tap", [BODY["chest"]]),
-            ("Press the body again: the finisher.", "tap", [BODY["chest"]]),
-            ("Swipe right by more than 400 units: the left hand.", "right", [BODY["lhand"]]),
-            ("From the body, swipe left: the right hand. Swipe back for the body.", "left",
-             [BODY["rhand"]]),
+        ("stage\tform=Exceed", "Finisher and the hand views", [
+            ("Tap the body: the finisher gets ready.", "tap", [TS_CHEST]),
+            ("Press the body again: the finisher.", "tap", [TS_CHEST]),
+            ("Swipe right by more than 400 units: the left hand.", "right", [TS_LHAND]),
+            ("From the body, swipe left: the right hand. Swipe back for the body.", "left", [TS_RHAND]),
         ]),
-        ("weapon\tshape=claw hero=Tessik", "Claws", [
-            ("Normal form: hold the hand button (lower right): the claws come out.", "hold", [CLAW["button"]]),
-            ("Tap the hand button: a claw strike.", "tap", [CLAW["blades"]]),
-            ("A change of view puts the claws away.", "sideways", [CLAW["band"]]),
-            ("Exceed form: every press strikes with both hands.", "tap", [CLAW["blades"]]),
+        ("stage\thero=Tessik style=range", "Claws", [
+            ("Normal form: hold the hand button (lower right): the claws come out.", "hold", [TS_BUTTON]),
+            ("Tap the hand button: a claw strike.", "tap", [TS_BUTTON]),
+            ("A change of view puts the claws away.", "sideways", [TS_TIPS]),
+            ("Exceed form: every press strikes with both hands.", "tap", [TS_BUTTON]),
         ]),
-        ("weapon\tshape=whip hero=Tessik", "Whip", [
-            ("Normal form: tap the hand button (lower right): the whip comes out.", "tap", [WHIP["handle"]]),
-            ("Tap it again: the whip goes back.", "tap", [WHIP["tip"]]),
-            ("With the whip out the view stays and the finisher waits.", "look", [WHIP["cord"]]),
+        ("stage\thero=Tessik style=range", "Whip", [
+            ("Normal form: tap the hand button (lower right): the whip comes out.", "tap", [TS_BUTTON]),
+            ("Tap it again: the whip goes back.", "tap", [TS_BUTTON]),
+            ("With the whip out the view stays and the finisher waits.", "look", [TS_CORD]),
         ]),
     ]),
     ("Another_Orvane", "ANOTHER ORVANE", [
-        ("body\thero=Another_Orvane", "One touch does it all", [
-            ("Tap the hero: the belt is summoned.", "tap", [BODY["belt"]]),
-            ("Tap again: transform.", "tap", [BODY["belt"]]),
-            ("Transformed, tap: the finisher charges.", "tap", [BODY["chest"]]),
-            ("Tap once it is charged: the finisher.", "tap", [BODY["chest"]]),
-            ("Hold the hero to change back.", "hold", [BODY["belt"]]),
+        ("stage\thero=Another_Orvane", "One touch does it all", [
+            ("Tap the hero: the belt is summoned.", "tap", [AO_LENS]),
+            ("Tap again: transform.", "tap", [AO_LENS]),
+            ("Transformed, tap: the finisher charges.", "tap", [AO_CHEST]),
+            ("Tap once it is charged: the finisher.", "tap", [AO_CHEST]),
+            ("Hold the hero to change back.", "hold", [AO_LENS]),
         ]),
-        ("body\thero=Another_Orvane style=glow", "The hidden pistol", [
+        ("stage\thero=Another_Orvane", "The hidden pistol", [
             ("On the carousel, hold your finger on Another Orvane a while, then let go.",
-             "hold", [BODY["head"]]),
-            ("Transformed, swipe right by more than 400 units: the pistol.", "right", [BODY["chest"]]),
-            ("Swipe left to come back; the pistol can be visited once.", "left", [BODY["chest"]]),
+             "hold", [AO_HEAD]),
+            ("Transformed, swipe right by more than 400 units: the pistol.", "right", [AO_CHEST]),
+            ("Swipe left to come back; the pistol can be visited once.", "left", [AO_CHEST]),
         ]),
-        ("weapon\tshape=pistol hero=Another_Orvane", "PV-47 pistol", [
-            ("Press the trigger: 72 rounds.", "tap", [PISTOL["trigger"]]),
-            ("Drag the magazine to the right and let go far out: it drops.", "right", [PISTOL["mag"]]),
-            ("Let go close by and it slides back in; a dropped one stays out.", "left",
-             [PISTOL["mag"]]),
+        ("stage\thero=Kordan style=range", "PV-47 pistol", [
+            ("Press the trigger: 72 rounds.", "tap", [AO_TRIGGER]),
+            ("Drag the magazine to the right and let go far out: it drops.", "right", [AO_MAG]),
+            ("Let go close by and it slides back in; a dropped one stays out.", "left", [AO_MAG]),
         ]),
     ]),
 ]
@@ -288,6 +377,7 @@ def guide(name, title, pages):
     sub = []
     marks = []
     steps = []
+    lapisan = [page_still(p, *STILLS[(name, p)]) for p in range(n) if (name, p) in STILLS]
     for p, (_, subtitle, items) in enumerate(pages):
         sub.append({"name": "Page_%d" % p, "visible": p == 0, "children": [
             {"name": "Teks", "kind": "Label", "text": subtitle, "position": [260, 106],
@@ -315,6 +405,7 @@ def guide(name, title, pages):
              "color": "ffe9a8"},
             {"name": "Screen", "children": [
                 {"name": "Gambar", "kind": "Picture", "picture": "Texture/Guide/%s/0.jpg" % name}]},
+            *([{"name": "Lapisan", "children": lapisan}] if lapisan else []),
             {"name": "Mark", "children": marks}]},
         {"name": "Step", "position": [STEP_X, 0], "children": steps},
         {"name": "Petunjuk", "kind": "Label", "text": "Tap a step to see where it is",
