@@ -83,7 +83,8 @@ void SoundAhead::request(const std::vector<std::pair<std::string, std::filesyste
             job->file = file;
             job->batch = m_batch;
             m_jobs[key] = job;
-            m_queue.push_back(std::move(job));
+            // Without workers each job is done when it is taken.
+            if (!m_workers.empty()) m_queue.push_back(std::move(job));
         }
     }
     m_wake.notify_all();
