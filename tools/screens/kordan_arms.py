@@ -1,7 +1,7 @@
 """What the suit's two weapon modules (kordan_left.py, kordan_right.py) share: placing the
 asset generator's weapon part pictures so that they rebuild their weapon, hint marks and the
 shadows under the weapons. Not a generator itself."""
-from screenlib import add, pic, rot
+from screenlib import P, add, anim, pic, player, rot
 
 HINT_TAP = "Texture/Ui/Hint_Tap.png"
 HINT_CHEVRON = "Texture/Ui/Hint_Chevron.png"
@@ -60,3 +60,13 @@ def hint(name, position, when, done=None, chevron=False, rotation=0.0, scale=1.0
 def shadow(position, width):
     """A soft floor shadow under a weapon on the bench."""
     return pic("Shadow", SHADOW, position=position, scale=[width / 512.0, 0.5], opacity=0.7)
+
+
+def gone_on_use(mark, holder):
+    """A hint mark in a holder that takes it away as soon as an effect lands under `holder` (a
+    path from the holder: the weapon's spark point), so a trigger's or a blade's mark goes with
+    the first shot or strike rather than pulsing through every one; the weapon's rest poses
+    bring it back. The holder is named after the mark, with "_Mark"."""
+    return {"name": mark["name"] + "_Mark", "script": "Effect_Cue", "fields": {"holder": holder, "animation": "Used"},
+            "children": [mark, player("AnimationPlayer", [anim("Used", 0.05, [P(".", "opacity", [[0, 0.0]])],
+                                                               "the action is done: the mark goes")])]}

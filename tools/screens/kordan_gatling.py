@@ -19,6 +19,7 @@ Each handle under Button carries its own hint, so a hint shows exactly while its
 used; the hints pulse on the gun's own player Hints."""
 from screenlib import C, P, anim, blink, button, pic, player, rect, self_removing
 
+from kordan_arms import gone_on_use
 from kordan_parts import rest
 
 GUN = "Weapon/Right/RV-73"
@@ -201,7 +202,8 @@ def buttons():
                children=[hint("chevron", 0.0, (120, 0))]),
         button("Gatling_Ammo", [2100, 20], [600, 420], visible=False,
                children=[hint("ring")]),
-        button("Trigger", [860, 40], [380, 380], visible=False, children=[hint("ring")]),
+        button("Trigger", [860, 40], [380, 380], visible=False,
+               children=[gone_on_use(hint("ring"), "../../../Spark_Point")]),
         button("Rocket_Lid", [3560, -260], [380, 380], visible=False,
                children=[hint("chevron", 90.0)]),
         button("Rocket_Tutup", [3330, -1150], [460, 460], visible=False,
@@ -234,9 +236,9 @@ def rv73():
                      rocket_pic("Body")]},
                 {"name": "Blast", "position": BLAST, "comment": "the finishing shot bursts here"},
                 {"name": "Muzzle_Smoke", "kind": "ParticleEmitter", "position": MUZZLE, "emitting": False,
-                 "one_shot": True, "amount": 14, "lifetime": 1.1, "speed": 90, "spread": 40, "direction": -80.0,
-                 "gravity": [0, -120], "particle_scale": 3.0, "picture": T + "Smoke.png",
-                 "color": "b8bcc4a0"},
+                 "one_shot": True, "amount": 18, "lifetime": 1.4, "speed": 420, "spread": 28, "direction": -70.0,
+                 "gravity": [0, -260], "particle_scale": 3.2, "picture": T + "Smoke.png",
+                 "color": "b8bcc490", "comment": "wisps that curl up from the hot barrels when the fire stops"},
                 pressed_keys(),
                 buttons(),
                 spin_player(),
@@ -275,8 +277,9 @@ def spin_player():
 
 
 def hints_player():
-    targets = ["Button/%s/Hint" % b for b in ("Body_Up", "Gatling_Ammo", "Trigger", "Rocket_Lid",
+    targets = ["Button/%s/Hint" % b for b in ("Body_Up", "Gatling_Ammo", "Rocket_Lid",
                                               "Rocket_Tutup", "Rocket", "Rocket_Summon")]
+    targets.append("Button/Trigger/Hint_Mark/Hint")
     tracks = []
     for t in targets:
         tracks.append(P(t, "opacity", [[0, 0.25], [0.6, 0.8], [1.2, 0.25]]))
@@ -379,7 +382,8 @@ def animations():
 
 # ---------------------------------------------------------------- rest poses
 def rest_poses():
-    out = [rest(g("Body_Up"), "position", [90, 33.3]),
+    out = [rest(g("Button/Trigger/Hint_Mark"), "opacity", 1.0),
+           rest(g("Body_Up"), "position", [90, 33.3]),
            rest(g("Gatling/Gatling_Up"), "rotation", 0.0),
            rest(g("Gatling/Gatling_Up"), "visible", True),
            rest(g("Gatling/Gatling_Up/Gatling_Down_Mask"), "opacity", 0.0),

@@ -8,7 +8,7 @@ back, its hammer and trigger turn, its magazine slides out along the grip; the l
 onto the grip's rail and its pump racks; the knife's blade shoots out of its handle."""
 from screenlib import C, P, add, anim, button, pic, rect, self_removing, shake
 
-from kordan_arms import FLASH, LIGHT, SPARK, Grid, hint, shadow
+from kordan_arms import FLASH, LIGHT, SPARK, Grid, gone_on_use, hint, shadow
 from kordan_parts import STATIONS, rest, variant_look
 
 # Where each weapon stands in the scene; its parts are placed in its own frame. The PV-47 and
@@ -56,8 +56,8 @@ def pv47():
         pic("Smoke", "Texture/Kordan/Gun_Smoke.png", position=add(MUZZLE, [0, -60]), scale=[0.5, 0.5], opacity=0.0),
         {"name": "Wadah_Pelor", "position": PORT, "comment": "casings leave the ejection port"},
         {"name": "Spark_Point", "position": MUZZLE},
-        hint("Hint_Trigger", add(TRIGGER_PIN, [40, 20]), "udah_henshin PV_47_ammo_equip",
-             done="PV_47_ammo_click", idle=False),
+        gone_on_use(hint("Hint_Trigger", add(TRIGGER_PIN, [40, 20]), "udah_henshin PV_47_ammo_equip",
+                         done="PV_47_ammo_click", idle=False), "../Spark_Point"),
         hint("Hint_Pull", [790, -283], "udah_henshin PV_47_ammo_equip !PV_47_ammo_click",
              done="!PV_47_ammo_equip", chevron=True),
         hint("Hint_Push", [1060, -283], "udah_henshin !PV_47_ammo_equip !PV_47_ammo_click",
@@ -214,7 +214,7 @@ def dg85():
         {"name": "Spark_Point", "position": [300, 0]},
         hint("Hint_Trigger", add(KNIFE_PIN, [20, -170]), "udah_henshin !DG_85_blade", done="DG_85_blade",
              scale=1.8),
-        hint("Hint_Strike", [1500, 0], "udah_henshin DG_85_blade", scale=1.8),
+        gone_on_use(hint("Hint_Strike", [1500, 0], "udah_henshin DG_85_blade", scale=1.8), "../Spark_Point"),
         button("DG_85_Batang", [1500, 40], [1200, 300], comment="the shaft: strike with the blade out"),
         button("DG_85_Trigger", add(KNIFE_PIN, [20, -40]), [380, 300]),
     ]}
@@ -247,7 +247,9 @@ def animations():
 
 def rest_poses():
     w = "Weapon/Left/"
-    return [rest(w + "PV-47/Ammo_Layer_Mask", "position", MAG_AT),
+    return [rest(w + "PV-47/Hint_Trigger_Mark", "opacity", 1.0),
+            rest(w + "DG-85/Hint_Strike_Mark", "opacity", 1.0),
+            rest(w + "PV-47/Ammo_Layer_Mask", "position", MAG_AT),
             rest(w + "PV-47/Ammo_Layer_Mask", "rotation", 0.0),
             rest(w + "PV-47/Trigger", "rotation", 0.0),
             rest(w + "PV-47/Slide", "position", PV47.at),

@@ -7,7 +7,7 @@ its hinge out of a dark cover, the claw flies out on its string and is reeled ba
 four missiles leave one by one with fire and smoke, the baton's stick snaps out of its grip."""
 from screenlib import C, P, add, anim, button, pic, rect, self_removing
 
-from kordan_arms import FLASH, LIGHT, SPARK, Grid, hint, shadow
+from kordan_arms import FLASH, LIGHT, SPARK, Grid, gone_on_use, hint, shadow
 from kordan_parts import GLOW, rest, variant_look
 
 SB29_AT = [5800, 720]      # the sword's hinge
@@ -114,6 +114,7 @@ def rocket(n):
         P("Puff", "opacity", [[0, 0.0], [0.08, 0.7], [1.3, 0.0]]),
         P("Puff", "scale", [[0, [0.5, 0.4]], [1.3, [1.8, 1.5]]]),
         P("Puff", "position", [[0, [120, 0]], [1.3, [60, -200]]]),
+        *([P("../Hint_Box_Mark", "opacity", [[0, 1.0], [0.3, 0.0]])] if n == 4 else []),
     ], "the missile slides out, lights, and streaks away up and to the right on a trail of fire, "
        "leaving smoke at the tube")
     reset = anim("RESET", 0.05, [
@@ -131,7 +132,7 @@ def rocket(n):
 
 
 def volgar():
-    tubes = [rect("Tube_%d" % n, [120, y], [90, 104], "101215", centered=True)
+    tubes = [pic("Tube_%d" % n, "Texture/Kordan/Volgar_Tube.png", position=[120, y])
              for n, y in enumerate(ROCKET_Y, 1)]
     return {"name": "Volgar", "position": VOLGAR_AT, "visible": False, "children": [
         shadow([0, BENCH_Y - VOLGAR_AT[1]], 1300),
@@ -139,7 +140,9 @@ def volgar():
         *tubes,
         *[rocket(n) for n in (1, 2, 3, 4)],
         rect("Collar", [146, 0], [16, 490], "0f7f74", centered=True),
-        hint("Hint_Box", [-230, 60], "udah_henshin volgar_ammo", done="!volgar_ammo", idle=False, scale=1.5),
+        {"name": "Hint_Box_Mark", "comment": "the pod's mark; the first missile to leave (Rocket_4) takes it away",
+         "children": [hint("Hint_Box", [-230, 60], "udah_henshin volgar_ammo", done="!volgar_ammo", idle=False,
+                           scale=1.5)]},
         button("Volgar_Rocket_Launch", [-150, 0], [900, 520], comment="launch the next missile"),
     ]}
 
@@ -168,7 +171,8 @@ def vortig():
                     BATON_TRIGGER_PIC.picture("Blade", "Texture/Kordan/PV-47_Trigger.png", flip_h=True)]},
                 hint("Hint_Trigger", add(BATON_TRIGGER, [-20, 190]), "udah_henshin !vortig_accel_stick",
                      done="vortig_accel_stick", scale=1.8),
-                hint("Hint_Strike", [-620, 0], "udah_henshin vortig_accel_stick", scale=1.8),
+                gone_on_use(hint("Hint_Strike", [-620, 0], "udah_henshin vortig_accel_stick", scale=1.8),
+                            "../Stick/Spark_Point"),
                 button("Vortig_Accel_Body", [-1076, -20], [1872, 280], comment="strike"),
                 button("Vortig_Accel_Trigger", add(BATON_TRIGGER, [-20, 90]), [300, 300],
                        comment="snaps the stick out, or back in"),
@@ -202,7 +206,9 @@ UNFORMS = ("Unhenshin", "Unhenshin_Weapon", "Unhenshin_Weapon_Zavek", "Unhenshin
 def tracks(name):
     w = "Weapon/Right/"
     if name in ("RESET", "Senjata_Kanan_Reset"):
-        out = [rest(w + "SB-29/Blade_Mask", "rotation", -180.0),
+        out = [rest(w + "Vortig_Accel/Hint_Strike_Mark", "opacity", 1.0),
+               rest(w + "Volgar/Hint_Box_Mark", "opacity", 1.0),
+               rest(w + "SB-29/Blade_Mask", "rotation", -180.0),
                rest(w + "SB-29/Blade_Mask/Mask", "opacity", 1.0),
                rest(w + "HK-16/Claw/String", "scale", [0.0, 1.0]),
                rest(w + "HK-16/Claw/String", "rotation", 0.0),
