@@ -103,6 +103,10 @@ struct BeltCase {
     const char* animation; // "" for none
     int form;
 };
+// The case's own name in failure messages, not its bytes.
+void PrintTo(const BeltCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrvaneGroundBelt : public ::testing::TestWithParam<BeltCase> {};
 
@@ -236,6 +240,10 @@ struct ChangeCase {
     const char* animation; // "" for none
     int to;
 };
+// The case's own name in failure messages, not its bytes.
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrvaneForms : public ::testing::TestWithParam<ChangeCase> {};
 
@@ -413,6 +421,10 @@ struct UnformCase {
     int form;
     const char* sound;
 };
+// The case's own name in failure messages, not its bytes.
+void PrintTo(const UnformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrvaneUnform : public ::testing::TestWithParam<UnformCase> {};
 

@@ -44,6 +44,10 @@ struct DrawCase {
     double hold;         // seconds the centre button is held
     const char* release; // the release animation
 };
+// The case's own name in failure messages, not its bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrvaneDraw : public ::testing::TestWithParam<DrawCase> {};
 
@@ -160,7 +164,8 @@ TEST(OrvaneViews, FourHundredIsNotEnoughAndOneSlideMakesOneStep) {
     EXPECT_EQ(s.count_sound(m, "AudioLib/Orvane_Take_Weapon.wav"), 1);
     // The effect layers have come along in the same frame.
     EXPECT_EQ(s.at("FX/Explode")->position().x, app::Orvane_Control::kFlameView);
-    EXPECT_EQ(s.at("FX/Shining/Shine_Transform/Sun")->position().x, app::Orvane_Control::kFlameView);
+    EXPECT_EQ(s.at("FX/Shining/Shine_Transform/Sun")->position().x,
+              app::Orvane_Control::kFlameView);
     // On to 2000 units and back the other way in the same slide: no further step.
     s.move(1900);
     s.move(100);
@@ -179,6 +184,10 @@ struct ViewCase {
     double view;  // where that leads (960: nowhere)
     double back;  // the slide that leads home again
 };
+// The case's own name in failure messages, not its bytes.
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrvaneViewTable : public ::testing::TestWithParam<ViewCase> {};
 
@@ -249,6 +258,10 @@ struct KickCase {
     const char* loop;
     const char* strike;
 };
+// The case's own name in failure messages, not its bytes.
+void PrintTo(const KickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OrvaneKick : public ::testing::TestWithParam<KickCase> {};
 
