@@ -94,6 +94,12 @@ extern "C" void jpegFatal(j_common_ptr cinfo) {
 // Warnings (a picture cut short, a bad marker) are not fatal: what decodes is kept.
 extern "C" void jpegQuiet(j_common_ptr, int) {}
 
+void useOurErrors(jpeg_decompress_struct& cinfo, JpegError& err) {
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegFatal;
+    err.mgr.emit_message = jpegQuiet;
+}
+
 struct JpegHeader {
     bool ok = false;
     std::uint64_t width = 0, height = 0;
@@ -104,9 +110,7 @@ JpegHeader jpegHeader(std::span<const std::uint8_t> bytes) {
     JpegHeader out;
     jpeg_decompress_struct cinfo;
     JpegError err;
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = jpegFatal;
-    err.mgr.emit_message = jpegQuiet;
+    useOurErrors(cinfo, err);
     if (setjmp(err.back)) {
         std::memcpy(out.message, err.message, sizeof out.message);
         jpeg_destroy_decompress(&cinfo);
@@ -129,9 +133,7 @@ bool jpegPixels(std::span<const std::uint8_t> bytes, std::uint8_t* rgba, std::si
                 std::size_t height, char* message) {
     jpeg_decompress_struct cinfo;
     JpegError err;
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = jpegFatal;
-    err.mgr.emit_message = jpegQuiet;
+    useOurErrors(cinfo, err);
     if (setjmp(err.back)) {
         std::memcpy(message, err.message, JMSG_LENGTH_MAX);
         jpeg_destroy_decompress(&cinfo);
