@@ -113,6 +113,7 @@ def pump():
 def ln38():
     tube = {"name": "LN-38", "position": [-2000, 0], "comment": "the launcher tube: away at x -2000, "
             "locked at -244", "children": [
+                {**shadow([-1022, 414], 1500), "comment": "the tube's own floor shadow, which goes away with it"},
                 TUBE.picture("Body", "Texture/Kordan/LN-38_Body.png"),
                 pic("Heat", LIGHT, position=add(LN38_MUZZLE, [180, 0]), scale=[3.2, 1.4], opacity=0.0,
                     color="ff7a2a"),
@@ -130,7 +131,7 @@ def ln38():
                   button("LN_38_Summon", [0, 0], [260, 260])]}
     return {"name": "LN-38", "position": LN38_AT, "visible": False, "children": [
         pic("Grenade", "Texture/Kordan/Pelor.png", position=LN38_MUZZLE, scale=[2.4, 2.4], opacity=0.0),
-        shadow([-800, 414], 2000),
+        shadow([-230, 414], 760),
         GRIP.picture("Grip", "Texture/Kordan/PV-47_Frame.png", flip_h=True),
         tube,
         trigger,
