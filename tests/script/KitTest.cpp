@@ -48,11 +48,20 @@ TEST(KitDrag, ALaneFollowsTheFingerByItsGainAndKeepsThePartInside) {
     EXPECT_DOUBLE_EQ(reversed.place(-50), -10);
 }
 
-TEST(KitCamera, EffectLayersFollowTheCameraToEveryStationInTheSameFrame) {
+namespace {
+
+// The stand-in stage with a camera and the effect layers that follow it.
+vantor::testing::HarnessOptions kit_stage() {
     vantor::testing::HarnessOptions o;
     o.root = "Test_Kit";
     o.assets = std::filesystem::path(VANTOR_TEST_DATA) / "prefabs";
-    vantor::testing::Harness h(o, vantor::app::appHooks());
+    return o;
+}
+
+} // namespace
+
+TEST(KitCamera, EffectLayersFollowTheCameraToEveryStationInTheSameFrame) {
+    vantor::testing::Harness h(kit_stage(), vantor::app::appHooks());
     ASSERT_EQ(h.bootError, "");
     vantor::Node* root = h.tree().root();
     vantor::Node* cam = root->find("Camera");
@@ -82,10 +91,7 @@ TEST(KitCamera, EffectLayersFollowTheCameraToEveryStationInTheSameFrame) {
 }
 
 TEST(KitCamera, AZoomedLayerKeepsItsPlaceAndSizeOnTheScreen) {
-    vantor::testing::HarnessOptions o;
-    o.root = "Test_Kit";
-    o.assets = std::filesystem::path(VANTOR_TEST_DATA) / "prefabs";
-    vantor::testing::Harness h(o, vantor::app::appHooks());
+    vantor::testing::Harness h(kit_stage(), vantor::app::appHooks());
     ASSERT_EQ(h.bootError, "");
     vantor::Node* root = h.tree().root();
     auto* cam = static_cast<vantor::Camera*>(root->find("Camera"));
