@@ -81,6 +81,31 @@ bool guide_pages_shown(const Menu& m) {
     return guide_node(m, m.current_guide) != nullptr;
 }
 
+// A page that shows a hero screen has a slot for a still of that screen
+// (Ilustrasi/Lapisan/Page_<p>). The still is its own screen file, built
+// into its slot when the page is shown and freed when another page or the
+// list is shown, so the hero screen's pictures are held only while the page
+// that shows them is up.
+std::string still_prefab(const std::string& guide, int page) {
+    return "Scene/Guide_Still_" + guide + "_" + std::to_string(page);
+}
+
+void free_stills(Node* guides) {
+    if (!guides) return;
+    for (const auto& g : guides->children())
+        if (Node* slots = g->find("Ilustrasi/Lapisan"))
+            for (const auto& slot : slots->children())
+                for (const auto& built : slot->children())
+                    built->queueFree();
+}
+
+void build_still(Node* guide_node, const std::string& guide, int page) {
+    Node* slot = guide_node->find("Ilustrasi/Lapisan/" + page_name(page));
+    if (!slot || !slot->tree()) return;
+    auto made = slot->tree()->instantiate(still_prefab(guide, page));
+    if (made && *made) slot->addChild(std::move(*made));
+}
+
 } // namespace
 
 void Menu::_show_guide(std::string guide, int page) {
@@ -96,6 +121,7 @@ void Menu::_show_guide(std::string guide, int page) {
     current_guide = guide;
     current_guide_page = page;
     show_only(guides, guide);
+    free_stills(guides);
     if (list) {
         // Each guide's first page may come next: its picture is decoded ahead.
         std::vector<std::string> soon;
@@ -117,8 +143,8 @@ void Menu::_show_guide(std::string guide, int page) {
     tree().picturesSoon(soon);
     const std::string name = page_name(page);
     show_only(shown->find("Sub_Judul"), name);
-    // A page that shows a hero screen has a still of it over its picture.
     show_only(shown->find("Ilustrasi/Lapisan"), name);
+    build_still(shown, guide, page);
     show_only(shown->find("Ilustrasi/Mark"), name);
     show_only(shown->find("Step"), name);
     _update_guide_highlight(0);

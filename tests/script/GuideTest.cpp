@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ namespace {
 
 // One guide: page p has steps[p] steps. Each mark's "Start" fades its ring
 // in over a second, so a restart shows as the ring going back to clear. The
-// pages in `stills` show a still of a hero screen over their picture.
+// pages in `stills` have a slot for a still of a hero screen over their
+// picture (its screen file is Scene/Guide_Still_<guide>_<p>).
 json small_guide(const std::string& name, const std::vector<int>& steps,
                  const std::vector<int>& stills = {}) {
     json sub = json::array(), marks = json::array(), rows = json::array();
@@ -98,8 +100,7 @@ json small_guide(const std::string& name, const std::vector<int>& steps,
     if (!stills.empty()) {
         json layers = json::array();
         for (int p : stills)
-            layers.push_back({{"name", "Page_" + std::to_string(p)},
-                              {"children", {{{"name", "Suit"}, {"kind", "Picture"}}}}});
+            layers.push_back({{"name", "Page_" + std::to_string(p)}, {"visible", false}});
         ilustrasi.push_back({{"name", "Lapisan"}, {"children", layers}});
     }
     ilustrasi.push_back({{"name", "Mark"}, {"children", marks}});
@@ -127,9 +128,19 @@ class GuideLogic : public ::testing::Test {
         json doc = {{"root", shell_node}};
         auto dir = ::vantor::testing::freshTempDir("guide");
         std::ofstream(dir / "Shell.json") << doc.dump();
+        // Dua's stills, as screen files of their own.
+        std::filesystem::create_directories(dir / "Scene");
+        for (int p : {1, 2})
+            std::ofstream(dir / "Scene" / ("Guide_Still_Dua_" + std::to_string(p) + ".json"))
+                << json{{"root",
+                         {{"name", "Still"},
+                          {"children",
+                           {{{"name", "Suit_" + std::to_string(p)}, {"kind", "Rect"}}}}}}}
+                       .dump();
         ::vantor::testing::HarnessOptions o;
         o.root = (dir / "Shell.json").string();
         o.dataDir = dir / "data";
+        o.assets = dir;
         h = std::make_unique<Harness>(o, ::vantor::app::appHooks());
         ASSERT_EQ(h->bootError, "");
         ASSERT_NE(menu(), nullptr);
@@ -236,16 +247,37 @@ TEST_F(GuideLogic, OpeningAGuideShowsPageZeroWithStepZeroChosen) {
     EXPECT_EQ(marks_started(0, 0), 1u);
 }
 
-TEST_F(GuideLogic, APageWithAStillShowsItsOwnStillAndAPageWithoutShowsNone) {
+TEST_F(GuideLogic, APageWithAStillBuildsItAloneAndFreesItWhenItGoes) {
     // Dua's pages 1 and 2 show a still of a hero screen; page 0 has none.
+    // What is built under each slot, a frame after each change.
+    auto built = [&] {
+        std::vector<std::string> names;
+        for (const auto& slot : at("Dua/Ilustrasi/Lapisan")->children())
+            for (const auto& still : slot->children())
+                names.push_back(slot->name() + "/" + still->children().front()->name());
+        return names;
+    };
     menu()->_show_guide("Dua", 1);
+    frames(1);
     EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), (std::vector<std::string>{"Page_1"}));
+    EXPECT_EQ(built(), (std::vector<std::string>{"Page_1/Suit_1"}));
+    menu()->_show_guide("Dua", 1);
+    frames(1);
+    EXPECT_EQ(built(), (std::vector<std::string>{"Page_1/Suit_1"})) << "shown again, built once";
     menu()->_on_Guide_Previous_button_down();
+    frames(1);
     EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), (std::vector<std::string>{"Page_2"}));
+    EXPECT_EQ(built(), (std::vector<std::string>{"Page_2/Suit_2"}));
     menu()->_on_Guide_Previous_button_down();
+    frames(1);
     EXPECT_EQ(menu()->current_guide_page, 0);
-    EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), std::vector<std::string>{})
-        << "a still never stays over the next page's picture";
+    EXPECT_EQ(shown("Dua/Ilustrasi/Lapisan"), std::vector<std::string>{});
+    EXPECT_EQ(built(), std::vector<std::string>{}) << "a page without a still holds none";
+    // Back on a still's page, then the list: the list holds no still either.
+    menu()->_show_guide("Dua", 2);
+    menu()->_show_guide("Menu");
+    frames(1);
+    EXPECT_EQ(built(), std::vector<std::string>{});
 }
 
 TEST_F(GuideLogic, NextCountsThePagesDownAndPreviousUpBothWrapping) {
@@ -596,17 +628,23 @@ TEST(GuideContent, EveryPageHasItsSubTitleMarksStepsAndPicture) {
                 << b;
         // A still of a hero screen belongs to a page and is only a picture: a touch
         // area in it would take the touches meant for the guide's own buttons.
-        if (Node* stills = guide->find("Ilustrasi/Lapisan")) {
-            for (const auto& still : stills->children()) {
-                EXPECT_NE(titles->find(still->name()), nullptr) << still->name();
-                std::vector<const Node*> todo{still.get()};
+        if (Node* slots = guide->find("Ilustrasi/Lapisan")) {
+            for (const auto& slot : slots->children()) {
+                EXPECT_NE(titles->find(slot->name()), nullptr) << slot->name();
+                const std::string file = "Scene/Guide_Still_" + g + "_" +
+                                         slot->name().substr(std::string("Page_").size());
+                auto made = h.tree().instantiate(file);
+                ASSERT_TRUE(made && *made) << file;
+                const Node* still = made->get();
+                std::vector<const Node*> todo{still};
                 while (!todo.empty()) {
                     const Node* n = todo.back();
                     todo.pop_back();
                     EXPECT_EQ(dynamic_cast<const ::vantor::TouchArea*>(n), nullptr)
-                        << still->name() << ": " << n->name();
-                    EXPECT_EQ(n->script(), nullptr) << still->name() << ": " << n->name();
-                    for (const auto& c : n->children()) todo.push_back(c.get());
+                        << file << ": " << n->name();
+                    EXPECT_EQ(n->script(), nullptr) << file << ": " << n->name();
+                    for (const auto& c : n->children())
+                        todo.push_back(c.get());
                 }
             }
         }

@@ -41,9 +41,11 @@ def px(view_point):
     return (round(view_point[0] * VIEW_ON_PICTURE, 1), round(view_point[1] * VIEW_ON_PICTURE, 1))
 
 
-def page_still(p, root, camera, items):
-    return still("Page_%d" % p, root, camera, items, position=[-800, -450],
-                 scale=[round(VIEW_ON_PICTURE, 4), round(VIEW_ON_PICTURE, 4)], visible=p == 0)
+def page_still(root, camera, items):
+    """The still of a page, its own screen file: the guide builds it into the page's slot
+    when the page is shown and frees it when the page goes."""
+    return still("Still", root, camera, items, position=[-800, -450],
+                 scale=[round(VIEW_ON_PICTURE, 4), round(VIEW_ON_PICTURE, 4)])
 
 
 def element_at(root, path):
@@ -377,7 +379,7 @@ def guide(name, title, pages):
     sub = []
     marks = []
     steps = []
-    lapisan = [page_still(p, *STILLS[(name, p)]) for p in range(n) if (name, p) in STILLS]
+    lapisan = [{"name": "Page_%d" % p, "visible": False} for p in range(n) if (name, p) in STILLS]
     for p, (_, subtitle, items) in enumerate(pages):
         sub.append({"name": "Page_%d" % p, "visible": p == 0, "children": [
             {"name": "Teks", "kind": "Label", "text": subtitle, "position": [260, 106],
@@ -473,7 +475,13 @@ def screens():
         "root": {"name": "Guide", "visible": False,
                  "children": [guide_list()] + [guide(n, t, p) for n, t, p in GUIDES]},
     }
-    return {"Guide": doc}
+    out = {"Guide": doc}
+    for (name, p), (root, camera, items) in sorted(STILLS.items()):
+        out["Guide_Still_%s_%d" % (name, p)] = {
+            "comment": "A still of a hero screen for page %d of the %s guide, built over the page's "
+                       "picture while the page is up (guide_gen.py, stills.py)." % (p, name),
+            "root": page_still(root, camera, items)}
+    return out
 
 
 if __name__ == "__main__":
