@@ -132,7 +132,8 @@ menu_logo = node("Menu_Logo", [
 # ----- suit-family picker -----------------------------------------------------------------
 vess_family = node("Vess_Family", [
     pic("Bg", "Texture/Menu/Menu_Bg.jpg", [960, 540], color="7f8aa6"),
-    label("Judul", "KORDAN FAMILY", [460, 50], [1000, 90], 64, color="d8e1f0"),
+    pic("Plate_Judul", "Texture/Menu/Plate.png", [960, 84], scale=[1.75, 0.95]),
+    label("Judul", "KORDAN FAMILY", [460, 39], [1000, 90], 64, color="ffe9a8"),
     # The Taviro suit shows no helmet picture of its own (Helm is hidden): the frame behind
     # it carries the Taviro helmet in the suits' shared style, so the panel is never empty.
     rect("Bingkai", [960, 470], [640, 640], "10141cd0", centered=True, children=[
@@ -146,8 +147,7 @@ vess_family = node("Vess_Family", [
         button("Kordan_Right", [420, 0], [120, 120], picture="Texture/Menu/Arrow.png", children=[
             label("Arrow", ">", [-60, -45], [120, 90], 70, color="1a1f2b")]),
     ], [960, 850]),
-    button("Kordan_Button", [960, 990], [440, 110], children=[
-        rect("Face", [0, 0], [440, 110], "e0b23a", centered=True),
+    button("Kordan_Button", [960, 990], [440, 110], picture="Texture/Menu/Button_Suit_Up.png", children=[
         label("Caption", "SUIT UP", [-220, -36], [440, 72], 56, color="1a1f2b"),
     ]),
     node("Pager", [
@@ -199,7 +199,7 @@ setting = node("Setting", [
         label("Judul", "SETTINGS", [460, 95], [1000, 90], 64, color="ffe9a8"),
         label("Vibration_Label", "Vibration", [420, 225], [420, 60], 46, align="right"),
         node("Vibration", [
-            rect("Track", [0, 0], [300, 110], "1e2547", centered=True),
+            pic("Track", "Texture/Menu/Switch_Track.png"),
             pic("On", "Texture/Menu/Switch_On.png", [80, 0], children=[
                 label("Caption", "ON", [-170, -30], [120, 60], 40, color="3ddc84")]),
             pic("Off", "Texture/Menu/Switch_Off.png", [-80, 0], visible=False, children=[
@@ -210,8 +210,7 @@ setting = node("Setting", [
              + outfit_column("Another_Orvane", 1460)),
         label("Outfit_Label", "Outfit before the transformation", [460, 915], [1000, 50], 32,
               color="c9d2ff"),
-        button("Credit", [1590, 960], [240, 80], children=[
-            rect("Face", [0, 0], [240, 80], "2a3366", centered=True),
+        button("Credit", [1590, 960], [240, 80], picture="Texture/Menu/Button_Credit.png", children=[
             label("Caption", "Credit", [-120, -26], [240, 52], 40, color="ffffff"),
         ]),
         node("Credit_Text", [
