@@ -130,6 +130,22 @@ menu_logo = node("Menu_Logo", [
 ], visible=False)
 
 # ----- suit-family picker -----------------------------------------------------------------
+def gate_door(name, x, right):
+    """One door of the picker's gate: its leaf, the gold edge at the seam, three bolts and
+    its half of the badge."""
+    seam = 0 if right else 960
+    inward = 1 if right else -1
+    return node(name, [
+        # a little larger than its half of the screen, so its rounded corners stay off it
+        pic("Daun", "Texture/Menu/Pager.png", [510 if right else 450, 540], scale=[1.06, 1.06], flip_h=right),
+        pic("Garis", "Texture/Menu/Pager_Garis.png", [seam + inward * 30, 540]),
+        *[pic("Baut_%d" % i, "Texture/Menu/Switch_Off.png", [seam + inward * 120, y], scale=[0.36, 0.36])
+          for i, y in enumerate((140, 940))],
+        pic("Lambang", "Texture/Menu/Loading_Kordan.png", [seam + inward * 125, 540],
+            region=[250, 0, 250, 500] if right else [0, 0, 250, 500]),
+    ], [x, 0])
+
+
 vess_family = node("Vess_Family", [
     pic("Bg", "Texture/Menu/Menu_Bg.jpg", [960, 540], color="7f8aa6"),
     pic("Plate_Judul", "Texture/Menu/Plate.png", [960, 84], scale=[1.75, 0.95]),
@@ -150,16 +166,9 @@ vess_family = node("Vess_Family", [
     button("Kordan_Button", [960, 990], [440, 110], picture="Texture/Menu/Button_Suit_Up.png", children=[
         label("Caption", "SUIT UP", [-220, -36], [440, 72], 56, color="1a1f2b"),
     ]),
-    node("Pager", [
-        rect("Kiri", [-960, 0], [960, 1080], "272c35", children=[
-            rect("Garis", [900, 0], [60, 1080], "e0b23a"),
-            rect("Baut", [780, 520], [60, 40], "5a6270"),
-        ]),
-        rect("Kanan", [1920, 0], [960, 1080], "272c35", children=[
-            rect("Garis", [0, 0], [60, 1080], "e0b23a"),
-            rect("Baut", [120, 520], [60, 40], "5a6270"),
-        ]),
-    ]),
+    # The gate: two heavy glossy doors with gold edges, the suit family's badge split
+    # across the seam, so it parts as they open.
+    node("Pager", [gate_door("Kiri", -960, False), gate_door("Kanan", 1920, True)]),
 ], visible=False)
 
 
@@ -237,14 +246,20 @@ start = {"name": "Start", "length": 1.4, "tracks": [
     P("Menu_Utama/Langit/Kilat", "opacity", [[0, 0.6], [0.5, 0]]),
 ]}
 
-pager_buka = {"name": "Pager_Buka", "length": 2.2, "tracks": [
-    # The gate shuts behind the cover and opens onto the family picker.
-    P("Vess_Family/Pager/Kiri", "position", [[0, [0, 0]], [1.15, [0, 0]], [1.9, [-960, 0]]]),
-    P("Vess_Family/Pager/Kanan", "position", [[0, [960, 0]], [1.15, [960, 0]], [1.9, [1920, 0]]]),
-    P("Vess_Family/Helm", "opacity", [[0, 0], [1.3, 0], [2.0, 1]]),
-    P("Vess_Family/Helm", "scale", [[0, [0.85, 0.85]], [1.3, [0.85, 0.85]], [2.0, [1.04, 1.04]], [2.2, [1, 1]]]),
+# The cover's doors open from 1.15 s to 1.8 s; the gate stands shut behind them and opens
+# once they are gone, so the picker is revealed through two doors, the cover's and its own.
+GATE_OPEN, GATE_OPENED = 1.8, 2.4
+pager_buka = {"name": "Pager_Buka", "length": 2.6, "tracks": [
+    P("Vess_Family/Pager/Kiri", "position", [[0, [0, 0]], [GATE_OPEN, [0, 0]], [GATE_OPEN + 0.08, [12, 0]],
+                                             [GATE_OPENED, [-960, 0]]]),
+    P("Vess_Family/Pager/Kanan", "position", [[0, [960, 0]], [GATE_OPEN, [960, 0]], [GATE_OPEN + 0.08, [948, 0]],
+                                              [GATE_OPENED, [1920, 0]]]),
+    # The portrait and its frame grow as the gate parts, together, so the frame's own
+    # portrait never shows around the helmet.
+    *[P("Vess_Family/" + part, "scale", [[0, [0.85, 0.85]], [1.95, [0.85, 0.85]], [2.4, [1.04, 1.04]], [2.6, [1, 1]]])
+      for part in ("Bingkai", "Helm")],
     P("Menu_Logo/Logo/Button_Scroll/Kordan", "opacity", [[0, 1], [0.1, 0.4], [0.2, 1], [0.3, 0.4], [0.4, 1]]),
-    C(".", [(1.15, "_play_audio", ["AudioLib/Menu_Pager_Buka.mp3"])]),
+    C(".", [(GATE_OPEN, "_play_audio", ["AudioLib/Menu_Pager_Buka.mp3"])]),
 ]}
 
 menu = {
