@@ -464,8 +464,8 @@ struct DataFolder {
             return;
         }
         static int counter = 0;
-        path = fs::temp_directory_path() /
-               ("vantor-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        path = fs::temp_directory_path() / ("vantor-monkey-data-" + std::to_string(::getpid()) +
+                                            "-" + std::to_string(counter++));
         owned = true;
         fresh();
     }
