@@ -191,6 +191,9 @@ test('the page installs and plays offline; portrait asks to turn the phone', LON
 
 test('numbers for docs/performance.md', LONG, async () => {
   const { ctx, page } = await open();
+  // The first frame counts once its pictures are in (or after a second of
+  // waiting for them): on a busy machine that can come after the page runs.
+  await page.waitForFunction(() => VantorHost.stats().firstFrameMs !== null, null, { timeout: 30000 });
   const first = await page.evaluate(() => VantorHost.stats().firstFrameMs);
   await startToCarousel(page);
   await carouselToAnotherOrvane(page);
