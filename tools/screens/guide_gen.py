@@ -89,7 +89,10 @@ TS_LHAND, TS_RHAND = px(tessik.at_fig(tessik.HANDS[0])), px(tessik.at_fig(tessik
 TS_BUTTON = px(TS_HAND_BUTTON)
 TS_TIPS = px(seen(add([tessik.LEFT + 40, 560], [tessik.TIPS[0] * tessik.HAND_SCALE, tessik.TIPS[1] * tessik.HAND_SCALE]),
                   TS_LEFT))
-TS_CORD = px([760, 640])  # the chain's middle as it hangs in the right hand view
+# The middle of the whip's chain in the right hand view: 30 grid units (of 7.2 pixels) out
+# from the grip, in the mirrored hand's frame.
+TS_CORD = px(seen(add([tessik.RIGHT - 40, 560], [-tessik.HAND_SCALE * (tessik.WHIP_GRIP[0] + 30 * 7.2),
+                                                  tessik.HAND_SCALE * tessik.WHIP_GRIP[1]]), TS_RIGHT))
 
 # Another Orvane: home, transformed with the belt worn; the pistol view one station left.
 AO = another.screen["root"]

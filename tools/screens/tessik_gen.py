@@ -264,7 +264,7 @@ def strike_cue(d, at, reach=(46, -10)):
 HAND_SCALE = 2.1
 BLADES_IN = [-300, 0]
 TIPS = [round((92 - 50) * 7.2, 1), -10]
-WHIP_GRIP = [round((22 - 50) * 7.2, 1), 110]
+WHIP_GRIP = [round((22 - 50) * 7.2, 1), 40]
 
 
 def hand(name, x, flip, whip):
