@@ -2,18 +2,14 @@
 
 #include "engine/assets/Image.hpp"
 
-#include <condition_variable>
+#include "engine/core/AheadJobs.hpp"
+
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <unordered_map>
-#include <vector>
 
 namespace vantor {
 
@@ -25,9 +21,8 @@ class PictureAhead {
   public:
     /// What becomes of a decoded picture (on a worker).
     using Prepare = std::function<std::shared_ptr<const void>(Image&&)>;
-    /// `threads` 0: the machine's cores less one, at least one, at most four.
+    /// `threads` 0: the cores it may use less one, at least one, at most four.
     explicit PictureAhead(Prepare prepare, int threads = 0);
-    ~PictureAhead();
     PictureAhead(const PictureAhead&) = delete;
     PictureAhead& operator=(const PictureAhead&) = delete;
 
@@ -45,26 +40,13 @@ class PictureAhead {
     void cancel(const std::string& key);
     /// Jobs requested and not taken.
     std::size_t outstanding() const;
-    int threads() const { return int(m_workers.size()); }
+    int threads() const { return m_jobs.threads(); }
 
   private:
-    struct Job {
-        std::filesystem::path file;
-        bool started = false;
-        bool done = false;
-        std::shared_ptr<const void> result;
-    };
     std::shared_ptr<const void> run(const std::filesystem::path& file) const;
-    void workerLoop();
 
     Prepare m_prepare;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_finished;
-    std::unordered_map<std::string, std::shared_ptr<Job>> m_jobs;
-    std::deque<std::pair<std::string, std::shared_ptr<Job>>> m_queue;
-    std::vector<std::thread> m_workers;
-    bool m_stop = false;
+    AheadJobs m_jobs; // last: its workers stop before what they use goes
 };
 
 } // namespace vantor

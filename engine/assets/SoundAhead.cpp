@@ -4,113 +4,61 @@
 
 namespace vantor {
 
-namespace {
-std::optional<SoundBuffer> decode(const std::filesystem::path& file, int rate) {
-    auto snd = decodeSoundFile(file, rate);
-    if (!snd) return std::nullopt;
-    return std::move(*snd);
-}
-} // namespace
-
-SoundAhead::SoundAhead(int sampleRate, int threads) : m_rate(sampleRate) {
-    if (threads <= 0) threads = 1;
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    threads = 0;
-#endif
-    for (int i = 0; i < threads; ++i)
-        m_workers.emplace_back([this] { workerLoop(); });
-}
-
-SoundAhead::~SoundAhead() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    for (auto& w : m_workers)
-        w.join();
-}
-
-void SoundAhead::workerLoop() {
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
-            if (m_stop) return;
-            job = m_queue.front();
-            m_queue.pop_front();
-            if (job->started) continue;
-            job->started = true;
-        }
-        auto result = decode(job->file, m_rate);
-        {
-            std::lock_guard lock(m_mutex);
-            job->result = std::move(result);
-            job->done = true;
-        }
-        m_finished.notify_all();
-    }
-}
+SoundAhead::SoundAhead(int sampleRate, int threads)
+    : m_rate(sampleRate), m_jobs(threads > 0 ? threads : 1) {}
 
 void SoundAhead::request(const std::vector<std::pair<std::string, std::filesystem::path>>& jobs) {
-    {
-        std::lock_guard lock(m_mutex);
-        ++m_batch;
-        // What nobody took is let go of, oldest batches first, once it holds
-        // more than the budget.
-        std::size_t held = 0;
-        for (const auto& [key, job] : m_jobs)
-            if (job->done && job->result) held += job->result->samples.size() * sizeof(float);
-        while (held > kUntakenBudget) {
-            auto oldest = m_jobs.end();
-            for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it)
-                if (it->second->done &&
-                    (oldest == m_jobs.end() || it->second->batch < oldest->second->batch))
-                    oldest = it;
-            if (oldest == m_jobs.end()) break;
-            if (oldest->second->result)
-                held -= oldest->second->result->samples.size() * sizeof(float);
-            m_jobs.erase(oldest);
-        }
-        for (const auto& [key, file] : jobs) {
-            auto it = m_jobs.find(key);
-            if (it != m_jobs.end() && it->second->file == file) {
-                it->second->batch = m_batch;
-                continue;
-            }
-            auto job = std::make_shared<Job>();
-            job->file = file;
-            job->batch = m_batch;
-            m_jobs[key] = job;
-            // Without workers each job is done when it is taken.
-            if (!m_workers.empty()) m_queue.push_back(std::move(job));
-        }
+    ++m_batch;
+    // What nobody took is let go of, oldest batches first, once it holds
+    // more than the budget.
+    auto bytesOf = [&](const std::string& key) -> std::size_t {
+        auto done = std::static_pointer_cast<SoundBuffer>(m_jobs.peek(key));
+        return done ? done->samples.size() * sizeof(float) : 0;
+    };
+    std::size_t held = 0;
+    for (const auto& [key, asked] : m_asked)
+        held += bytesOf(key);
+    while (held > kUntakenBudget) {
+        auto oldest = m_asked.end();
+        for (auto it = m_asked.begin(); it != m_asked.end(); ++it)
+            if (m_jobs.done(it->first) &&
+                (oldest == m_asked.end() || it->second.batch < oldest->second.batch))
+                oldest = it;
+        if (oldest == m_asked.end()) break;
+        held -= bytesOf(oldest->first);
+        m_jobs.cancel(oldest->first);
+        m_asked.erase(oldest);
     }
-    m_wake.notify_all();
+    for (const auto& [key, file] : jobs) {
+        auto it = m_asked.find(key);
+        if (it != m_asked.end() && it->second.file == file) {
+            it->second.batch = m_batch;
+            continue;
+        }
+        m_jobs.cancel(key); // asked for before from another file
+        m_asked[key] = Asked{file, m_batch};
+        m_jobs.request(key, [file, rate = m_rate]() -> AheadJobs::Result {
+            auto snd = decodeSoundFile(file, rate);
+            if (!snd) return nullptr;
+            return std::make_shared<SoundBuffer>(std::move(*snd));
+        });
+    }
 }
 
 std::optional<std::optional<SoundBuffer>> SoundAhead::take(const std::string& key,
                                                            const std::filesystem::path& file) {
-    std::shared_ptr<Job> job;
-    {
-        std::unique_lock lock(m_mutex);
-        auto it = m_jobs.find(key);
-        if (it == m_jobs.end() || it->second->file != file) return std::nullopt;
-        job = it->second;
-        m_jobs.erase(it);
-        if (job->started) {
-            m_finished.wait(lock, [&] { return job->done; });
-            return std::move(job->result);
-        }
-        job->started = true; // no worker has it: quicker to do it here
-    }
-    return decode(job->file, m_rate);
+    auto it = m_asked.find(key);
+    if (it == m_asked.end() || it->second.file != file) return std::nullopt;
+    m_asked.erase(it);
+    auto result = m_jobs.take(key, true);
+    if (!result) return std::nullopt;
+    if (!*result) return std::optional<SoundBuffer>{};
+    // The job's result is this store's alone: moved out, not copied.
+    return std::optional<SoundBuffer>(std::move(*std::static_pointer_cast<SoundBuffer>(*result)));
 }
 
 std::size_t SoundAhead::outstanding() const {
-    std::lock_guard lock(m_mutex);
-    return m_jobs.size();
+    return m_asked.size();
 }
 
 } // namespace vantor

@@ -2,15 +2,13 @@
 
 #include "engine/audio/SoundBuffer.hpp"
 
-#include <condition_variable>
-#include <deque>
+#include "engine/core/AheadJobs.hpp"
+
+#include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vantor {
@@ -26,7 +24,6 @@ class SoundAhead {
     /// `threads` 0: one, or none where there are no threads (the browser),
     /// where each job is done when it is taken.
     explicit SoundAhead(int sampleRate, int threads = 0);
-    ~SoundAhead();
     SoundAhead(const SoundAhead&) = delete;
     SoundAhead& operator=(const SoundAhead&) = delete;
 
@@ -42,24 +39,15 @@ class SoundAhead {
     std::size_t outstanding() const;
 
   private:
-    struct Job {
+    struct Asked {
         std::filesystem::path file;
         std::uint64_t batch = 0;
-        bool started = false;
-        bool done = false;
-        std::optional<SoundBuffer> result;
     };
-    void workerLoop();
 
     const int m_rate;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_finished;
-    std::map<std::string, std::shared_ptr<Job>> m_jobs;
-    std::deque<std::shared_ptr<Job>> m_queue;
-    std::vector<std::thread> m_workers;
+    std::map<std::string, Asked> m_asked;
     std::uint64_t m_batch = 0;
-    bool m_stop = false;
+    AheadJobs m_jobs; // last: its workers stop before what they use goes
 };
 
 } // namespace vantor
