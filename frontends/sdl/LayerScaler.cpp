@@ -5,6 +5,7 @@
 #include <stb_image_resize.h>
 
 #include <functional>
+#include <string>
 
 namespace vantor::sdl {
 
@@ -29,7 +30,7 @@ std::shared_ptr<const Texture> scale(const Texture& src, int sx, int sy, int sw,
 
 std::size_t LayerScaler::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>{}(k.source);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h})
+    for (int v : {k.sx, k.sy, k.sw, k.sh})
         h = h * 1000003u ^ std::hash<int>{}(v);
     return h;
 }
@@ -39,20 +40,40 @@ const Texture* LayerScaler::scaled(const Texture* source, int sx, int sy, int sw
     if (!source || sw <= 0 || sh <= 0 || w <= 0 || h <= 0 || sx < 0 || sy < 0 ||
         sx + sw > source->width || sy + sh > source->height)
         return nullptr;
-    Copy& c = m_copies[Key{source, sx, sy, sw, sh, w, h}];
+    Copy& c = m_copies[Key{source, sx, sy, sw, sh}];
     c.lastUsed = m_frame;
-    if (c.texture) return c.texture.get();
-    if (!c.making.valid()) {
-        // The source stays held while its copy is made: textures are only
-        // dropped at a frame's end, and copies of dropped ones go with them.
-        c.making = std::async(std::launch::async, [source, sx, sy, sw, sh, w, h] {
-            return scale(*source, sx, sy, sw, sh, w, h);
-        });
+    if (!c.job.empty()) {
+        if (auto made = m_jobs.take(c.job, false)) {
+            c.job.clear();
+            c.texture = std::static_pointer_cast<const Texture>(*made);
+        }
+    }
+    if (c.texture && c.texture->width == w && c.texture->height == h) return c.texture.get();
+    if (c.w != w || c.h != h) {
+        // A new size: a copy at the old one is of no more use.
+        c.w = w;
+        c.h = h;
+        c.since = m_frame;
+        c.texture.reset();
         return nullptr;
     }
-    if (c.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-    c.texture = c.making.get();
-    return c.texture.get();
+    if (c.job.empty() && m_frame - c.since >= kSteadyFrames) {
+        auto held = source->weak_from_this().lock();
+        if (!held) return nullptr;
+        c.job = std::to_string(++m_made);
+        m_jobs.request(
+            c.job, [held = std::move(held), sx, sy, sw, sh, w, h]() -> AheadJobs::Result {
+                return std::const_pointer_cast<Texture>(scale(*held, sx, sy, sw, sh, w, h));
+            });
+    }
+    return nullptr;
+}
+
+std::size_t LayerScaler::bytes() const {
+    std::size_t n = 0;
+    for (const auto& [key, c] : m_copies)
+        if (c.texture) n += c.texture->bytes();
+    return n;
 }
 
 } // namespace vantor::sdl

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/AheadJobs.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 
 #include <cstdint>
-#include <future>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace vantor::sdl {
@@ -13,44 +14,61 @@ namespace vantor::sdl {
 /// mirrored (the full-screen layers in a window smaller than the design
 /// screen), scaled once, in the background, and kept at that size: each
 /// frame then copies them texel for texel instead of filtering every pixel.
+/// A picture whose size on the screen keeps changing (a zoom) is filtered
+/// as it is drawn until it has held one size for a few frames; each part of
+/// a picture keeps one copy, at its latest size.
 class LayerScaler {
   public:
     /// Pictures smaller than this on the screen are filtered as they are drawn.
     static constexpr double kMinPixels = 256.0 * 256.0;
+    /// Frames a picture keeps one size on the screen before a copy is made.
+    static constexpr std::uint64_t kSteadyFrames = 3;
+
+    LayerScaler() : m_jobs(1) {}
 
     /// The scaled copy of `source`'s texels [sx, sx+sw) × [sy, sy+sh) at
-    /// `w` × `h`, or null while it is being made (it is started then).
+    /// `w` × `h`, or null while it is not steady at that size or its copy is
+    /// being made. `source` must be held by a shared pointer (the copy being
+    /// made holds it); others are never scaled.
     const Texture* scaled(const Texture* source, int sx, int sy, int sw, int sh, int w, int h);
     /// Ends a frame: forgets copies not used for a while, and those of
     /// textures that are gone (`alive` says which are still held).
     template <class Alive> void endFrame(Alive&& alive) {
         ++m_frame;
         for (auto it = m_copies.begin(); it != m_copies.end();) {
-            if (m_frame - it->second.lastUsed > kKeepFrames || !alive(it->first.source))
+            if (m_frame - it->second.lastUsed > kKeepFrames || !alive(it->first.source)) {
+                m_jobs.cancel(it->second.job);
                 it = m_copies.erase(it);
-            else
+            } else {
                 ++it;
+            }
         }
     }
     std::size_t copies() const { return m_copies.size(); }
+    /// Bytes of the copies held.
+    std::size_t bytes() const;
 
   private:
     static constexpr std::uint64_t kKeepFrames = 120;
     struct Key {
         const Texture* source;
-        int sx, sy, sw, sh, w, h;
+        int sx, sy, sw, sh;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
     struct Copy {
-        std::future<std::shared_ptr<const Texture>> making;
-        std::shared_ptr<const Texture> texture;
+        std::shared_ptr<const Texture> texture; // at its latest size, once made
+        int w = 0, h = 0;                       // the size it is wanted at
+        std::uint64_t since = 0;                // the frame it was first wanted at that size
         std::uint64_t lastUsed = 0;
+        std::string job; // the copy being made, if any
     };
     std::unordered_map<Key, Copy, KeyHash> m_copies;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_made = 0;
+    AheadJobs m_jobs; // last: its worker stops before the copies go
 };
 
 } // namespace vantor::sdl

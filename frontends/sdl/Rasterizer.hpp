@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -18,8 +19,10 @@ namespace vantor::sdl {
 
 /// A picture ready to draw: texels premultiplied by their alpha, 0xAARRGGBB,
 /// row by row, then a spare row and texel of nothing (the filters may read
-/// one past the edge).
-struct Texture {
+/// one past the edge). Held by a shared pointer where a copy of it may be
+/// made in the background (the window's scaled layers), so the copy being
+/// made holds it too.
+struct Texture : std::enable_shared_from_this<Texture> {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> texels;
