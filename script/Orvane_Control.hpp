@@ -2,13 +2,10 @@
 
 #include "script/Hero_Frame.hpp"
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace vantor {
-struct Image;
 class Picture;
 class SoundPlayer;
 class Timer;
@@ -37,11 +34,6 @@ struct Orvane_Fields {
     int burn_slash = 0;
     bool burn_slash_sisi = false;
     std::optional<double> first_click;
-
-  protected:
-    // The body picture `next_body` names, decoded at the time-out that
-    // chose it and held until `change_body` shows it.
-    std::shared_ptr<const ::vantor::Image> m_next_body_image;
 };
 
 /// The Orvane screen: a belt with two side buttons, a centre button and a
@@ -147,10 +139,6 @@ class Orvane_Control : public Hero_Frame, public Orvane_Fields {
     bool held(std::string_view button) const;
     ::vantor::Timer* timer(std::string_view path) const;
     ::vantor::SoundPlayer* sound(std::string_view path) const;
-
-    // The belt, lamp and weapon pictures, decoded once for the controller's
-    // life; releasing them from their elements only detaches them.
-    std::vector<std::shared_ptr<const ::vantor::Image>> m_kept;
 };
 
 } // namespace app

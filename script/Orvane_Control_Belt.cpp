@@ -3,7 +3,6 @@
 
 #include "engine/anim/AnimationPlayer.hpp"
 #include "engine/anim/Timer.hpp"
-#include "engine/assets/AssetStore.hpp"
 #include "engine/audio/SoundPlayer.hpp"
 #include "engine/scene/Button.hpp"
 #include "engine/scene/Picture.hpp"
@@ -64,8 +63,8 @@ constexpr const char* kBodyShine = "Texture/Orvane/Orvane_Shine.jpg";
 
 constexpr const char* kWaitingSound = "AudioLib/Orvane_Henshin_2_Wiuwiu.wav";
 
-// Decoded once with the controller: the belts, their lamps and teeth, and
-// the weapon parts (the flame sword's horns excepted, decoded at each draw).
+// Kept ready while the screen is up: the belts, their lamps and teeth, and
+// the weapon parts (the flame sword's horns excepted, made when they show).
 constexpr std::array<const char*, 26> kKeptPictures = {
     kGroundBelt,
     kShineBelt,
@@ -94,10 +93,10 @@ constexpr std::array<const char*, 26> kKeptPictures = {
     "Texture/Ani/Lens_Flare_Star.jpg",
     "Texture/Ani/Light.png"};
 
-// Body pictures are decoded when a time-out picks them, and held until the
-// animation shows them.
-std::shared_ptr<const ::vantor::Image> decode(::vantor::SceneTree& tree, const std::string& path) {
-    return tree.assets() ? tree.assets()->loadImage(path) : nullptr;
+// A body picture is made ready when a time-out picks it, off the frame's
+// thread, while the animation plays up to the change that shows it.
+void body_soon(::vantor::SceneTree& tree, const std::string& path) {
+    tree.picturesSoon({path});
 }
 
 } // namespace
@@ -108,9 +107,7 @@ Orvane_Control::~Orvane_Control() = default;
 // ----- start and the frame ---------------------------------------------------------
 
 void Orvane_Control::ready() {
-    if (auto* store = tree().assets())
-        for (const char* path : kKeptPictures)
-            m_kept.push_back(store->loadImage(path));
+    tree().keepPictures(node(), {kKeptPictures.begin(), kKeptPictures.end()});
     show_outfit(kBody, "orvane_bg", kDefaultOutfit);
     uncover();
 }
@@ -310,7 +307,7 @@ void Orvane_Control::direct_burn() {
     show(kLampCentre, kLampShine);
     play("Henshin_Shine");
     next_body = kBodyBurn;
-    m_next_body_image = decode(tree(), kBodyBurn);
+    body_soon(tree(), kBodyBurn);
     next_form = 4;
     henshin = true;
     // While Audio1 still sounds (an earlier unform), the transformation goes
@@ -333,14 +330,14 @@ void Orvane_Control::henshin_from_belt(const char* sound_path, const char* anim,
     start_sound("Audio1");
     stop_sound("Audio2");
     next_body = body;
-    m_next_body_image = decode(tree(), body);
+    body_soon(tree(), body);
     next_form = to;
     henshin = true;
 }
 
 void Orvane_Control::change_to(const char* body, int to, const char* lamp, const char* anim) {
     next_body = body;
-    m_next_body_image = decode(tree(), body);
+    body_soon(tree(), body);
     show(kBodyWhirl, body);
     next_form = to;
     show(kLampCentre, lamp);
@@ -374,7 +371,7 @@ void Orvane_Control::_on_Multi_Click_Timer_timeout() {
     // Both: the ground body first, which Trinity keeps as its own.
     if (form < -1 || form > 5) return;
     next_body = kBodyGround;
-    m_next_body_image = decode(tree(), kBodyGround);
+    body_soon(tree(), kBodyGround);
     show(kBodyWhirl, kBodyGround);
     switch (form) {
     case -1:
@@ -442,7 +439,7 @@ void Orvane_Control::_on_Change_Burn_Timer_timeout() {
 void Orvane_Control::complete_burn_change() {
     next_form = 4;
     next_body = kBodyBurn;
-    m_next_body_image = decode(tree(), kBodyBurn);
+    body_soon(tree(), kBodyBurn);
     burn_mode = true;
     change_burn = false;
     show(kSabuk, kShineBelt);
@@ -456,7 +453,7 @@ void Orvane_Control::complete_burn_change() {
 void Orvane_Control::change_to_shine() {
     next_form = 5;
     next_body = kBodyShine;
-    m_next_body_image = decode(tree(), kBodyShine);
+    body_soon(tree(), kBodyShine);
     show(kShineGlow, "Texture/Orvane/Orvane_Burn_Glow.jpg");
     for (int i = 1; i <= 7; ++i)
         show("FX/Shining/Shine_Transform/Pecahan/Pecah_" + std::to_string(i),
@@ -475,7 +472,7 @@ void Orvane_Control::change_to_shine() {
 void Orvane_Control::change_to_burn() {
     next_form = 4;
     next_body = kBodyBurn;
-    m_next_body_image = decode(tree(), kBodyBurn);
+    body_soon(tree(), kBodyBurn);
     show(kLampCentre, kLampShine);
     play("Change_Burn");
     if (senjata != 0) {
@@ -492,7 +489,6 @@ void Orvane_Control::change_body() {
     if (next_form) form = *next_form;
     next_body.reset();
     next_form.reset();
-    m_next_body_image.reset();
     // Outside Burn and Shine a change of form puts the weapon away; its
     // pictures go when the change animation ends.
     if (!burn_mode) senjata = 0;
@@ -533,7 +529,7 @@ void Orvane_Control::_on_Unhenshin_Timer_timeout() {
     const std::string outfit =
         Option::outfitPicture(option::outfit(tree(), "orvane_bg", kDefaultOutfit));
     next_body = outfit;
-    m_next_body_image = decode(tree(), outfit);
+    body_soon(tree(), outfit);
     next_form = -3;
     set_stream("Audio1", form == 4 ? "AudioLib/Burning_Unform.mp3" : "AudioLib/Orvane_Deform.wav");
     play("Unhenshin");

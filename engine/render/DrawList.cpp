@@ -237,4 +237,10 @@ void namedPictures(const Node& n, std::unordered_set<std::string>& out) {
         namedPictures(*c, out);
 }
 
+void namedPictures(const SceneTree& tree, std::unordered_set<std::string>& out) {
+    if (tree.root()) namedPictures(*tree.root(), out);
+    for (const auto& [owner, paths] : tree.keptPictures())
+        out.insert(paths.begin(), paths.end());
+}
+
 } // namespace vantor

@@ -97,7 +97,10 @@ void drawElement(const Node& n, const Transform2D& toPixels, double opacity,
                  PictureSource& pictures, DrawList& out);
 
 /// Every asset path an element of the subtree names as its look, hidden
-/// elements too: what a back end keeps ready.
+/// elements too.
 void namedPictures(const Node& root, std::unordered_set<std::string>& out);
+/// What a back end keeps ready: every picture the tree names and those its
+/// elements asked it to keep.
+void namedPictures(const SceneTree& tree, std::unordered_set<std::string>& out);
 
 } // namespace vantor

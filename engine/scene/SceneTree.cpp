@@ -143,6 +143,17 @@ void SceneTree::queueFree(Node* n) {
 void SceneTree::nodeLeaving(Node* n) {
     structureChanged();
     if (m_camera.get() == n) m_camera = NodeRef();
+    if (!m_keptPictures.empty()) m_keptPictures.erase(n);
+}
+
+void SceneTree::keepPictures(const Node& owner, std::vector<std::string> paths) {
+    // Only an element in this tree is let go of when it leaves.
+    if (owner.tree() != this) return;
+    if (paths.empty())
+        m_keptPictures.erase(&owner);
+    else
+        m_keptPictures[&owner] = std::move(paths);
+    structureChanged();
 }
 
 // ----- input ---------------------------------------------------------------------

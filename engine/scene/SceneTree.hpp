@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -138,6 +139,15 @@ class SceneTree {
     void picturesSoon(const std::vector<std::string>& paths) {
         if (m_hints) m_hints->picturesSoon(paths);
     }
+    /// Pictures `owner` may show later (a controller's belts and weapons,
+    /// swapped in by its handlers): a front end prepares them with the ones
+    /// the tree names and keeps them while `owner` is in the tree. Replaces
+    /// what `owner` asked to keep before.
+    void keepPictures(const Node& owner, std::vector<std::string> paths);
+    /// The pictures elements asked to keep, by element.
+    const std::unordered_map<const Node*, std::vector<std::string>>& keptPictures() const {
+        return m_keptPictures;
+    }
     TreeObserver* observer() const { return m_observer; }
 
     /// Builds a subtree from a prefab ("Scene/Menu"); not yet attached.
@@ -173,6 +183,7 @@ class SceneTree {
     std::vector<std::unique_ptr<Node>> m_autoloads;
     TreeObserver* m_observer = nullptr;
     PictureHints* m_hints = nullptr;
+    std::unordered_map<const Node*, std::vector<std::string>> m_keptPictures;
     // Sound files each prefab names, read once.
     std::map<std::string, std::vector<std::string>> m_soundsNamed;
     double m_time = 0.0;

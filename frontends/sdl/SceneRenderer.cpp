@@ -71,7 +71,7 @@ void SceneRenderer::askAhead(const SceneTree& tree) {
     if (!tree.root() || tree.structureVersion() == m_structure) return;
     m_structure = tree.structureVersion();
     std::unordered_set<std::string> named;
-    namedPictures(*tree.root(), named);
+    namedPictures(tree, named);
     for (const auto& path : named)
         ask(path);
 }
@@ -192,7 +192,7 @@ bool SceneRenderer::textQuad(const DrawList& list, const DrawCmd& c, Quad& q) {
 void SceneRenderer::endFrame(const SceneTree& tree) {
     ++m_frame;
     std::unordered_set<std::string> named;
-    if (tree.root()) namedPictures(*tree.root(), named);
+    namedPictures(tree, named);
     auto kept = [&](const std::pair<const std::string, Entry>& e) {
         return named.count(e.first) || m_frame <= e.second.keepUntil;
     };

@@ -403,5 +403,35 @@ TEST_F(Drawn, APictureToBeShownSoonIsMadeAheadAndKeptUntilItIsShown) {
     tree().setPictureHints(nullptr);
 }
 
+TEST_F(Drawn, PicturesAnElementKeepsStayReadyWhileItIsInTheTree) {
+    SceneRenderer& scene = painter->scene();
+    check::writeRgbaPng(assets / "Texture/Check/Kept.png", 32, 32,
+                        [](int, int) { return 0x00FF00FFu; });
+    paint();
+    const auto before = scene.texturesPrepared();
+    const auto held = scene.texturesHeld();
+    Node* keeper = add(std::make_unique<Node>());
+    tree().keepPictures(*keeper, {"Texture/Check/Kept.png"});
+    paint();
+    for (int i = 0; i < 3000 && scene.texturesPending() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        paint();
+    }
+    // Long past a hint's time, named by no element, it stays made.
+    for (int i = 0; i < 700; ++i)
+        scene.endFrame(tree());
+    EXPECT_EQ(scene.texturesHeld(), held + 1);
+    Picture* shown = picture("Texture/Check/Kept.png", {100, 700});
+    EXPECT_TRUE(at(paint(), 100, 700).near({0, 255, 0}));
+    EXPECT_EQ(scene.texturesPrepared(), before + 1) << "made once, before it was shown";
+    ASSERT_EQ(shown->setProperty("picture", Value{}), SetStatus::Ok);
+
+    // Its keeper leaves: let go of after that frame.
+    keeper->queueFree();
+    tree().frame(1.0 / 60);
+    paint();
+    EXPECT_EQ(scene.texturesHeld(), held);
+}
+
 } // namespace
 } // namespace vantor::sdl

@@ -105,7 +105,7 @@ void CanvasRenderer::askAhead(const SceneTree& tree) {
     if (!tree.root() || tree.structureVersion() == m_structure) return;
     m_structure = tree.structureVersion();
     std::unordered_set<std::string> named;
-    namedPictures(*tree.root(), named);
+    namedPictures(tree, named);
     for (const std::string& path : named)
         if (Uploaded* u = ask(path)) u->lastFrame = m_frameNumber;
 }
