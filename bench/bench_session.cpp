@@ -8,6 +8,7 @@
 //
 //   cmake --preset release && cmake --build --preset release --target bench_session
 //   taskset -c 0,1 build/release/bench/bench_session    # two cores
+//   build/release/bench/bench_session orvane_belt tessik_journey   # some walks
 //
 // The report is the frame-time histogram of each screen (on standard
 // output, after the benchmark's line); the benchmark's own time is the
@@ -49,6 +50,16 @@ std::size_t peakRssBytes() {
     getrusage(RUSAGE_SELF, &u);
     return std::size_t(u.ru_maxrss) * 1024;
 }
+
+std::size_t rssBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
+// The walks named on the command line (by their file's stem), or all.
+std::vector<std::string> g_walks;
 
 struct Screen {
     std::vector<double> ms;
@@ -111,15 +122,21 @@ void walk(const fs::path& script, Session& s) {
     std::ifstream in(script);
     app->runScript(in);
     ++s.walks;
+    const std::size_t during = rssBytes();
     app.reset();
     fs::remove_all(data);
+    std::printf("%-28s memory at its end %6.1f MB, after %6.1f MB, peak so far %6.1f MB\n",
+                script.stem().c_str(), double(during) / 1e6, double(rssBytes()) / 1e6,
+                double(peakRssBytes()) / 1e6);
 }
 
 void BM_SessionThroughEveryScreen(benchmark::State& state) {
     app::registerAppScripts();
     std::vector<fs::path> scripts;
     for (const auto& e : fs::directory_iterator(fs::path(VANTOR_TESTS_DIR) / "scripts"))
-        if (e.path().extension() == ".vs") scripts.push_back(e.path());
+        if (e.path().extension() == ".vs" &&
+            (g_walks.empty() || std::count(g_walks.begin(), g_walks.end(), e.path().stem())))
+            scripts.push_back(e.path());
     std::sort(scripts.begin(), scripts.end());
     Session s;
     for (auto _ : state) {
@@ -164,4 +181,10 @@ BENCHMARK(BM_SessionThroughEveryScreen)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        g_walks.emplace_back(argv[i]);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
