@@ -3,6 +3,7 @@
 #include "engine/assets/ImageDecoder.hpp"
 #include "engine/assets/SoundAhead.hpp"
 #include "engine/assets/SoundDecoder.hpp"
+#include "engine/core/AheadJobs.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -237,7 +238,7 @@ AssetStore::loadSounds(const std::vector<std::string>& logicalPaths, unsigned th
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     threads = 1;
 #endif
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    if (threads == 0) threads = unsigned(AheadJobs::usableCores());
     threads = unsigned(std::min<std::size_t>(threads, jobs.size()));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t)

@@ -1,5 +1,7 @@
 #include "frontends/sdl/Rasterizer.hpp"
 
+#include "engine/core/AheadJobs.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -626,8 +628,9 @@ int defaultThreads() {
         int n = std::atoi(env);
         if (n >= 1) return std::min(n, 64);
     }
-    unsigned hc = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(hc, 1u, 8u));
+    // The cores the app may run on, not the machine's: pinned to two, two
+    // bands wait for no third.
+    return std::clamp(AheadJobs::usableCores(), 1, 8);
 }
 
 } // namespace
