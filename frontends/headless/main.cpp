@@ -1,6 +1,7 @@
 // vantor: the app. With --headless, or where no display is there, it runs a
 // script (or a short demo) without a window and prints what happens as one
 // JSON object per line; otherwise it opens the desktop window.
+#include "engine/core/Memory.hpp"
 #include "engine/runner/Monkey.hpp"
 #include "engine/runner/Runner.hpp"
 #include "script/App.hpp"
@@ -13,6 +14,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    vantor::returnBigBlocksToTheSystem();
     auto opts = vantor::RunOptions::parse(argc, argv);
     if (opts && opts->showHelp) {
         std::cout << vantor::RunOptions::usage() << '\n' << vantor::RunOptions::help();
