@@ -38,7 +38,10 @@ const Texture* SceneRenderer::texture(const std::string& path) {
     Entry& e = ask(path);
     if (e.texture || e.failed) return e.texture.get();
     auto made = m_ahead.take(path, m_wait);
-    if (!made) return nullptr; // still on its way
+    if (!made) { // still on its way
+        ++m_leftOut;
+        return nullptr;
+    }
     e.texture = std::static_pointer_cast<const Texture>(*made);
     if (e.texture)
         ++m_prepared;

@@ -62,6 +62,8 @@ class SceneRenderer : public PictureSource, public PictureHints {
     std::uint64_t texturesPrepared() const { return m_prepared; }
     /// Pictures asked for and not ready yet.
     std::size_t texturesPending() const { return m_ahead.outstanding(); }
+    /// Times a picture was left out of a frame, not being ready yet.
+    std::uint64_t picturesLeftOut() const { return m_leftOut; }
     /// Quads made by the last build.
     std::size_t lastQuads() const { return m_lastQuads; }
     /// The draw list of the last build.
@@ -89,6 +91,7 @@ class SceneRenderer : public PictureSource, public PictureHints {
     LayerScaler m_scaler;
     DrawList m_list;
     std::uint64_t m_prepared = 0;
+    std::uint64_t m_leftOut = 0;
     std::uint64_t m_frame = 0;
     std::uint64_t m_structure = ~std::uint64_t(0);
     std::size_t m_lastQuads = 0;
