@@ -12,8 +12,11 @@ from kordan_arms import FLASH, LIGHT, SPARK, Grid, gone_on_use, hint, shadow
 from kordan_parts import STATIONS, rest, variant_look
 
 # Where each weapon stands in the scene; its parts are placed in its own frame. The PV-47 and
-# the LN-38 are not scaled, so that a dragged part keeps up with the finger.
-PV47_AT = [-2700, 1036]
+# the LN-38 are not scaled, so that a dragged part keeps up with the finger. The PV-47 stands
+# low at its station, its grip just clear of the slide strip, so that the muzzle flash (drawn
+# at MUZZLE_FLASH of its size) reaches up to the top of the view and no further.
+PV47_AT = [-2700, 1066]
+MUZZLE_FLASH = 0.8
 LN38_AT = [-2000, 460]
 DG85_AT = [-2750, 700]
 DG85_SCALE = 0.55
@@ -55,7 +58,7 @@ def pv47():
              {"name": "AnimationPlayer", "kind": "AnimationPlayer", "animations": [pv47_recoil()]}]},
         pic("Smoke", "Texture/Kordan/Gun_Smoke.png", position=add(MUZZLE, [0, -60]), scale=[0.5, 0.5], opacity=0.0),
         {"name": "Wadah_Pelor", "position": PORT, "comment": "casings leave the ejection port"},
-        {"name": "Spark_Point", "position": MUZZLE},
+        {"name": "Spark_Point", "position": MUZZLE, "scale": [MUZZLE_FLASH, MUZZLE_FLASH]},
         gone_on_use(hint("Hint_Trigger", add(TRIGGER_PIN, [40, 20]), "udah_henshin PV_47_ammo_equip",
                          done="PV_47_ammo_click", idle=False), "../Spark_Point"),
         hint("Hint_Pull", [790, -283], "udah_henshin PV_47_ammo_equip !PV_47_ammo_click",
