@@ -343,10 +343,13 @@ def belt_race(t0, t1, period=0.08):
 
 
 def charge_cells(t0, t1):
-    """The cells light one after the other over the meter, then the overlay fades."""
+    """The cells light one after the other over the meter, then the overlay fades. The meter
+    under it fills with them, so the overlay fades to a full meter in the suit's light rather
+    than to an empty window that the battery fills at the sequence's end."""
     step = (t1 - t0) / 4
-    keys = [[round(t0 + step * k, 3), (k + 1) / 4.0] for k in range(4)]
-    return [P("Belt/Battery/Charge", "material/progress_value", [[0, 0.0]] + keys, "step"),
+    keys = [[0, 0.0]] + [[round(t0 + step * k, 3), (k + 1) / 4.0] for k in range(4)]
+    return [*[P("Belt/Battery/" + part, "material/progress_value", keys, "step")
+              for part in ("Charge", "Battery", "Glow")],
             P("Belt/Battery/Charge", "opacity", [[0, 0.0], [t0, 0.9], [t1 + 0.3, 0.9], [t1 + 0.8, 0.0]])]
 
 
