@@ -24,10 +24,7 @@ class InWindow : public ::testing::Test {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         assets = check::makeCheckAssets("desktop");
-        opts.root = "Desktop_Check";
-        opts.assets = assets;
-        opts.dataDir = assets / "data";
-        opts.seed = 1;
+        opts = check::checkRunOptions(assets);
         opts.windowSize = std::pair{640, 480};
     }
     void start() {

@@ -160,13 +160,7 @@ class SameDrawing : public ::testing::Test {
         assets = sdl::check::makeCheckAssets("same");
         sdl::check::writeRgbaPng(assets / "Texture/Check/Bands.png", 240, 120,
                                  [](int, int y) { return y < 60 ? 0xFF0000FFu : 0x0000FFFFu; });
-        RunOptions opts;
-        opts.headless = true;
-        opts.root = "Desktop_Check";
-        opts.assets = assets;
-        opts.dataDir = assets / "data";
-        opts.seed = 1;
-        app = std::make_unique<HeadlessApp>(opts, out, AppHooks{});
+        app = sdl::check::headlessCheckApp(assets, out);
         auto r = app->boot();
         ASSERT_TRUE(r) << r.error();
         buildExtras();

@@ -36,13 +36,7 @@ class Drawn : public ::testing::Test {
         });
         check::writeRgbaPng(assets / "Texture/Check/Tall.png", 40, 200,
                             [](int, int) { return 0xFFFFFFFFu; });
-        RunOptions opts;
-        opts.headless = true;
-        opts.root = "Desktop_Check";
-        opts.assets = assets;
-        opts.dataDir = assets / "data";
-        opts.seed = 1;
-        app = std::make_unique<HeadlessApp>(opts, out, AppHooks{});
+        app = check::headlessCheckApp(assets, out);
         auto r = app->boot();
         ASSERT_TRUE(r) << r.error();
         painter = std::make_unique<Painter>(app->tree().assets(), 2);

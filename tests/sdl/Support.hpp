@@ -4,6 +4,7 @@
 
 #include "engine/assets/Image.hpp"
 #include "engine/assets/ImageDecoder.hpp"
+#include "engine/runner/Runner.hpp"
 #include "frontends/sdl/Rasterizer.hpp"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -85,6 +87,25 @@ inline std::filesystem::path freshDir(const std::string& tag) {
 /// Texture/Check/Bar.png (400×60 white), Texture/Check/Dot.png (16×16
 /// white disc on nothing).
 std::filesystem::path makeCheckAssets(const std::string& tag);
+
+/// The check screen of `assets` as the desktop tests run it: its data in the
+/// asset root's own folder, a fixed seed.
+inline RunOptions checkRunOptions(const std::filesystem::path& assets) {
+    RunOptions opts;
+    opts.root = "Desktop_Check";
+    opts.assets = assets;
+    opts.dataDir = assets / "data";
+    opts.seed = 1;
+    return opts;
+}
+
+/// A headless app on the check screen of `assets`, still to be booted.
+inline std::unique_ptr<HeadlessApp> headlessCheckApp(const std::filesystem::path& assets,
+                                                     std::ostream& out) {
+    RunOptions opts = checkRunOptions(assets);
+    opts.headless = true;
+    return std::make_unique<HeadlessApp>(opts, out, AppHooks{});
+}
 
 inline std::optional<Image> readPng(const std::filesystem::path& file) {
     std::ifstream f(file, std::ios::binary);
