@@ -1,6 +1,8 @@
 #include "engine/assets/AssetStore.hpp"
 #include "engine/audio/Resampler.hpp"
 
+#include "SoundFiles.hpp"
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -16,6 +18,7 @@
 #include <random>
 
 using namespace vantor;
+using vantor::testing::writeSound;
 namespace fs = std::filesystem;
 
 // libsndfile leaks a few kilobytes of Vorbis state when a damaged OGG file
@@ -71,20 +74,6 @@ std::vector<float> sine(double hz, int rate, int channels, double seconds, float
             s[i * std::size_t(channels) + std::size_t(c)] =
                 amp * float(std::sin(2 * M_PI * hz * double(i) / rate));
     return s;
-}
-
-void writeSound(const fs::path& file, int format, int rate, int channels,
-                const std::vector<float>& interleaved) {
-    fs::create_directories(file.parent_path());
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
-    const auto frames = sf_count_t(interleaved.size() / std::size_t(channels));
-    EXPECT_EQ(sf_writef_float(sf, interleaved.data(), frames), frames);
-    sf_close(sf);
 }
 
 std::string pngBytes(int w, int h, int comp, const std::vector<std::uint8_t>& pixels) {

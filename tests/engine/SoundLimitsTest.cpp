@@ -4,10 +4,11 @@
 
 #include "engine/assets/SoundDecoder.hpp"
 
+#include "SoundFiles.hpp"
+
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -17,22 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// `frames` of silence at `rate`, as a 16-bit WAV.
 fs::path writeWav(const std::string& name, int rate, std::size_t frames) {
     const fs::path file = fs::temp_directory_path() /
                           ("vantor-sound-" + std::to_string(::getpid()) + "-" + name + ".wav");
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
-    EXPECT_NE(sf, nullptr) << sf_strerror(nullptr);
-    std::vector<short> silence(4096, 0);
-    for (std::size_t done = 0; done < frames;) {
-        const auto n = std::min<std::size_t>(silence.size(), frames - done);
-        sf_writef_short(sf, silence.data(), sf_count_t(n));
-        done += n;
-    }
-    sf_close(sf);
+    vantor::testing::writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, 1,
+                                std::vector<float>(frames, 0.0f));
     return file;
 }
 

@@ -1,4 +1,5 @@
 #include "Recorder.hpp"
+#include "SoundFiles.hpp"
 
 #include "engine/assets/AssetStore.hpp"
 #include "engine/audio/Mixer.hpp"
@@ -21,18 +22,10 @@ namespace {
 
 // A quiet sine of `frames` frames at `rate`, as a 16-bit WAV.
 void writeWav(const std::filesystem::path& file, int rate, sf_count_t frames) {
-    std::filesystem::create_directories(file.parent_path());
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* sf = sf_open(file.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
     std::vector<float> samples(static_cast<std::size_t>(frames));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.25f * std::sin(float(i) * 0.05f);
-    sf_writef_float(sf, samples.data(), frames);
-    sf_close(sf);
+    writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, 1, samples);
 }
 
 // Sounds of known lengths in a fresh asset root: exactly 1 s at the store's
