@@ -24,6 +24,14 @@ void armed(Screen& s, int form) {
     ASSERT_EQ(s.c().senjata, form) << "form " << form;
 }
 
+/// Armed in the form, then a slide of `right` units on the open stage:
+/// where the camera stands after it.
+double armed_and_slid(Screen& s, int form, double right) {
+    armed(s, form);
+    s.swipe(right);
+    return s.camera_x();
+}
+
 /// The positions of the effects attached under a holder, by name.
 std::vector<vantor::Vec2> effects_at(Screen& s, const std::string& holder,
                                      const std::string& name) {
@@ -340,9 +348,7 @@ TEST(OrvaneKick, TheShineKickThrowsItsSparksAtTheBlow) {
 
 TEST(OrvaneFlameSword, TheHiltSlashesUntilTheLampArmsItThenReleasesTheFinisher) {
     Screen s;
-    armed(s, 1);
-    s.swipe(401);
-    ASSERT_EQ(s.camera_x(), app::Orvane_Control::kFlameView);
+    ASSERT_EQ(armed_and_slid(s, 1, 401), app::Orvane_Control::kFlameView);
     auto m = s.mark();
     s.tap("Button_Flame_Sword_Gagang");
     EXPECT_EQ(s.count_sound(m, "AudioLib/Flame_Saber_Attack.mp3"), 1);
@@ -382,9 +388,7 @@ TEST(OrvaneFlameSword, TheHiltSlashesUntilTheLampArmsItThenReleasesTheFinisher) 
 class OrvaneHalberd : public ::testing::Test {
   protected:
     void SetUp() override {
-        armed(s, 2);
-        s.swipe(-401);
-        ASSERT_EQ(s.camera_x(), app::Orvane_Control::kStormView);
+        ASSERT_EQ(armed_and_slid(s, 2, -401), app::Orvane_Control::kStormView);
     }
     double volume() { return s.sound("Storm_Haseup").volumeDb(); }
     Screen s;
@@ -490,9 +494,7 @@ TEST_F(OrvaneHalberd, Audio2FinishedOnlyLoopsTheChargeSound) {
 
 TEST(OrvaneBurnSword, AHoldChargesTenSlashesAndTheTenthPutsTheFlamesOut) {
     Screen s;
-    armed(s, 4);
-    s.swipe(401);
-    ASSERT_EQ(s.camera_x(), app::Orvane_Control::kBurnView);
+    ASSERT_EQ(armed_and_slid(s, 4, 401), app::Orvane_Control::kBurnView);
     auto m = s.mark();
     s.tap("Dual_Sword_Burn_Button");
     EXPECT_EQ(s.count_sound(m, "AudioLib/Orvane_Burn_Attack.mp3"), 1) << "a plain slash";
@@ -543,9 +545,7 @@ TEST(OrvaneBurnSword, AHoldChargesTenSlashesAndTheTenthPutsTheFlamesOut) {
 
 TEST(OrvaneShineSwords, EveryPressSendsTwoEchoesAlsoWhileAnAnimationPlays) {
     Screen s;
-    armed(s, 5);
-    s.swipe(401);
-    ASSERT_EQ(s.camera_x(), app::Orvane_Control::kShineLeftView);
+    ASSERT_EQ(armed_and_slid(s, 5, 401), app::Orvane_Control::kShineLeftView);
     auto m = s.mark();
     s.tap("Dual_Sword_Shine_Button");
     s.tap("Dual_Sword_Shine_Button");
@@ -570,8 +570,7 @@ TEST(OrvaneVibration, WithVibrationOffNoHitVibratesAndOnEachIs100ms) {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
         Screen s(on ? "" : "[system]\nvibration=false\n");
-        armed(s, 5);
-        s.swipe(401);
+        armed_and_slid(s, 5, 401);
         auto m = s.mark();
         s.tap("Dual_Sword_Shine_Button");
         const auto buzz = s.since(m, "vibrate");
