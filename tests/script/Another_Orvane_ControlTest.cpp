@@ -152,7 +152,7 @@ TEST(AnotherOrvaneSwipe, ToThePistolAndBackOnceOnly) {
     s.press(300);
     s.move(800);
     EXPECT_EQ(s.camera(), kPistol);
-    EXPECT_EQ(s.count_sounds(m, "AudioLib/Weapon_Equip.mp3"), 1);
+    EXPECT_EQ(s.count_sound(m, "AudioLib/Weapon_Equip.mp3"), 1);
     s.release();
     EXPECT_TRUE(s.started(m).empty()) << "the swipe's release is swallowed";
 

@@ -45,7 +45,7 @@ TEST(AnotherOrvanePistol, SeventyTwoRoundsThenTheEmptyClick) {
     for (int i = 0; i < 72; ++i)
         pull_trigger(s);
     EXPECT_EQ(s.c().PV_47_ammo, 0);
-    EXPECT_EQ(s.count_sounds(m, kShot), 72);
+    EXPECT_EQ(s.count_sound(m, kShot), 72);
     EXPECT_EQ(casings_started(s, m), 72);
     EXPECT_EQ(sparks_started(s, m), 72);
     auto buzz = s.since(m, "vibrate");
@@ -54,8 +54,8 @@ TEST(AnotherOrvanePistol, SeventyTwoRoundsThenTheEmptyClick) {
 
     auto m73 = s.mark();
     pull_trigger(s);
-    EXPECT_EQ(s.count_sounds(m73, kEmpty), 1);
-    EXPECT_EQ(s.count_sounds(m73, kShot), 0);
+    EXPECT_EQ(s.count_sound(m73, kEmpty), 1);
+    EXPECT_EQ(s.count_sound(m73, kShot), 0);
     EXPECT_EQ(casings_started(s, m73), 0);
     EXPECT_TRUE(s.since(m73, "vibrate").empty());
     EXPECT_EQ(sparks_started(s, m73), 0);
@@ -135,7 +135,7 @@ TEST(AnotherOrvanePistol, AfterADropEveryShotIsEmptyUntilTheScreenGoes) {
     for (int i = 0; i < 3; ++i)
         pull_trigger(s);
     EXPECT_EQ(s.c().PV_47_ammo, 72);
-    EXPECT_EQ(s.count_sounds(m, kEmpty), 3);
+    EXPECT_EQ(s.count_sound(m, kEmpty), 3);
     EXPECT_EQ(casings_started(s, m), 0);
     // The grab button is gone with it.
     s.run("frames 1");

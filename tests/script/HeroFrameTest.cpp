@@ -94,7 +94,7 @@ TEST(HeroFrameVibrate, CountsOfHundredMillisecondsOnlyWhileTheSettingIsOn) {
     s.to_pistol();
     auto shots = s.mark();
     s.run("press @/Senjata/PV-47/Trigger\nframes 1\nrelease\nframes 1");
-    EXPECT_EQ(s.count_sounds(shots, "AudioLib/Kordan_Handgun.wav"), 1);
+    EXPECT_EQ(s.count_sound(shots, "AudioLib/Kordan_Handgun.wav"), 1);
     EXPECT_EQ(s.since(m, "vibrate").size(), 4u);
 }
 

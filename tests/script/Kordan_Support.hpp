@@ -3,78 +3,37 @@
 // (tests/prefabs/Scene/Test_Kordan.json) with a suit key, as the shell mounts
 // it, and driven by runner lines.
 
-#include "engine/anim/AnimationPlayer.hpp"
-#include "engine/anim/Timer.hpp"
-#include "engine/scene/Node.hpp"
 #include "engine/scene/Picture.hpp"
-#include "engine/scene/SceneTree.hpp"
-#include "script/App.hpp"
 #include "script/Kordan_Control.hpp"
 #include "script/kit/Mount.hpp"
-#include "tests/support/Harness.hpp"
+#include "tests/script/Hero_Screen.hpp"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace kordan_test {
 
-using vantor::testing::Harness;
-using vantor::testing::HarnessOptions;
+using hero_test::Harness;
 
-inline HarnessOptions options() {
-    HarnessOptions o;
-    o.root = "Test_Kordan";
-    o.seed = 1;
-    o.assets = std::filesystem::path(VANTOR_TEST_DATA) / "prefabs";
-    return o;
-}
-
-class Screen {
+class Screen : public hero_test::Hero_Screen<app::Kordan_Control> {
   public:
-    explicit Screen(const std::string& key = "Kordan") : h(options(), vantor::app::appHooks()) {
-        EXPECT_EQ(h.bootError, "");
+    explicit Screen(const std::string& key = "Kordan")
+        : Hero_Screen(hero_test::options("Test_Kordan")) {
         vantor::Node* game = h.tree().root()->find("Game");
         auto mounted = app::kit::mount_hero_screen(h.tree(), *game, "Kordan", {.suit_key = key});
         EXPECT_TRUE(mounted) << (mounted ? "" : mounted.error());
         run("frames 1");
     }
 
-    void run(const std::string& lines) { ASSERT_EQ(h.run(lines), 0) << h.output(); }
-    void frames(int n = 1) { run("frames " + std::to_string(n)); }
-    void wait(double s) { run("wait " + std::to_string(s)); }
-
-    vantor::Node* screen() const { return h.app->tree().root()->find("Game")->child(0); }
-    app::Kordan_Control& c() const {
-        return *dynamic_cast<app::Kordan_Control*>(screen()->script());
-    }
-    vantor::Node* at(const std::string& path) const { return screen()->find(path); }
     bool shown(const std::string& path) const { return at(path) && at(path)->visible(); }
-    vantor::AnimationPlayer& anim() const {
-        return *dynamic_cast<vantor::AnimationPlayer*>(at("AnimationPlayer"));
-    }
-    vantor::Timer& battery() const {
-        return *dynamic_cast<vantor::Timer*>(at("Belt/Battery/Battery_Timer"));
-    }
-    vantor::Timer& hold_timer() const {
-        return *dynamic_cast<vantor::Timer*>(at("Belt/Battery/Unform_Timer"));
-    }
+    vantor::Timer& battery() const { return timer("Belt/Battery/Battery_Timer"); }
+    vantor::Timer& hold_timer() const { return timer("Belt/Battery/Unform_Timer"); }
     double meter(const std::string& which = "Battery") const {
         auto* p = dynamic_cast<vantor::Picture*>(at("Belt/Battery/" + which));
         auto v = p->materialParam("progress_value");
         return v ? v->asReal() : -1;
     }
-    vantor::Vec2 camera() const { return at("Camera")->position(); }
     vantor::Vec2 zoom() const { return dynamic_cast<vantor::Camera*>(at("Camera"))->zoom(); }
-
-    /// Frames until the screen's animation player rests.
-    void settle(double max_seconds = 8) {
-        for (int i = 0; i < max_seconds * 60 && anim().isPlaying(); ++i)
-            frames();
-        ASSERT_FALSE(anim().isPlaying()) << anim().currentAnimation();
-    }
 
     void press_battery() { run("press @/Belt/Battery\nframes 1"); }
     void release(int finger = 0) { run("release " + std::to_string(finger) + "\nframes 1"); }
@@ -143,13 +102,6 @@ class Screen {
             ms.push_back(e["ms"]);
         return ms;
     }
-    /// How many times `stream` started since `from`, on any player.
-    int count_sound(std::size_t from, const std::string& stream) const {
-        int n = 0;
-        for (auto& e : since(from, "sound"))
-            if (e["stream"] == stream) ++n;
-        return n;
-    }
     /// Effects (sparks, casings, explosions) attached since `from` under
     /// `holder` (a path from the screen's root): their animations starting.
     int count_effects(std::size_t from, const std::string& holder) const {
@@ -160,18 +112,6 @@ class Screen {
         return n;
     }
 
-    std::size_t mark() const { return h.mark(); }
-    std::vector<nlohmann::json> since(std::size_t from, const std::string& ev) const {
-        return h.events_since(from, ev);
-    }
-    /// Animations started on the screen's own player.
-    std::vector<std::string> started(std::size_t from) const {
-        std::vector<std::string> names;
-        for (auto& e : since(from, "anim_started"))
-            if (e["player"].get<std::string>().ends_with("Kordan/AnimationPlayer"))
-                names.push_back(e["name"]);
-        return names;
-    }
     /// Sounds started, as "<player>: <stream>", the player being "one-shot"
     /// for those under Temp_Audio_Box and its own name for the others.
     std::vector<std::string> sounds(std::size_t from) const {
@@ -186,8 +126,6 @@ class Screen {
         }
         return out;
     }
-
-    mutable Harness h;
 };
 
 } // namespace kordan_test

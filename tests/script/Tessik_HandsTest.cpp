@@ -61,7 +61,7 @@ TEST(TessikSwipe, StepsPastFourHundredUnitsEitherWayWithItsSoundAndSwallowsTheRe
             EXPECT_EQ(s.sounds(back), std::vector<std::string>{kToBody});
             expect_followers_at(s, kHomeX);
         } else {
-            EXPECT_EQ(s.count_sounds(m, kToHand), 0);
+            EXPECT_EQ(s.count_sound(m, kToHand), 0);
             EXPECT_TRUE(s.c().hisatsu_ready) << "a short drag is a tap";
         }
     }
@@ -108,7 +108,7 @@ TEST(TessikSwipe, TheWhipOrAReadyFinisherHoldsTheView) {
     ready.press(500); // releases the finisher; the drag then moves nothing
     ready.move(1200);
     EXPECT_EQ(ready.c().camera_pos, 1);
-    EXPECT_EQ(ready.count_sounds(m, kToHand), 0);
+    EXPECT_EQ(ready.count_sound(m, kToHand), 0);
     ready.release();
 }
 
@@ -226,7 +226,7 @@ TEST(TessikClaws, EveryExceedPressStrikesEvenDuringASequence) {
     auto m = s.mark();
     for (int i = 0; i < 3; ++i)
         s.hand_tap();
-    EXPECT_EQ(s.count_sounds(m, "AudioLib/Tessik_Claw_Attack.mp3"), 3);
+    EXPECT_EQ(s.count_sound(m, "AudioLib/Tessik_Claw_Attack.mp3"), 3);
     EXPECT_EQ(s.buzzes(m), (std::vector<int>{100, 100, 100}));
     EXPECT_EQ(s.at("Weapon/Weapon_Kiri/Spark")->childCount(), 3u);
     EXPECT_EQ(s.at("Weapon/Weapon_Kanan/Spark")->childCount(), 3u);

@@ -2,25 +2,15 @@
 // The Tessik screen mounted headless under a small stand-in shell
 // (tests/prefabs/Scene/Test_Tessik.json), driven by runner lines.
 
-#include "engine/anim/AnimationPlayer.hpp"
-#include "engine/anim/Timer.hpp"
-#include "engine/scene/Node.hpp"
-#include "engine/scene/SceneTree.hpp"
-#include "script/App.hpp"
 #include "script/Tessik_Control.hpp"
-#include "tests/support/Harness.hpp"
+#include "tests/script/Hero_Screen.hpp"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace tessik_test {
 
-using vantor::testing::Harness;
-using vantor::testing::HarnessOptions;
+using hero_test::Harness;
 using Form = app::Tessik_Control::form;
 
 /// Where the body is pressed: the chest, clear of the belt button over the
@@ -28,47 +18,11 @@ using Form = app::Tessik_Control::form;
 constexpr int kChestY = 300;
 constexpr double kLeftView = -4948, kHomeX = 960, kRightView = 7408;
 
-inline HarnessOptions options(std::uint64_t seed, const std::string& settings) {
-    HarnessOptions o;
-    o.root = "Test_Tessik";
-    o.seed = seed;
-    o.assets = std::filesystem::path(VANTOR_TEST_DATA) / "prefabs";
-    if (!settings.empty()) {
-        o.dataDir = vantor::testing::freshTempDir("tessik-settings");
-        std::ofstream(*o.dataDir / "config.cfg") << settings;
-    }
-    return o;
-}
-
-class Screen {
+class Screen : public hero_test::Hero_Screen<app::Tessik_Control> {
   public:
     explicit Screen(std::uint64_t seed = 1, const std::string& settings = {})
-        : h(options(seed, settings), vantor::app::appHooks()) {
-        EXPECT_EQ(h.bootError, "");
+        : Hero_Screen(hero_test::options("Test_Tessik", seed, settings)) {
         run("frames 1");
-    }
-
-    void run(const std::string& lines) { ASSERT_EQ(h.run(lines), 0) << h.output(); }
-
-    vantor::Node* screen() const { return h.app->tree().root()->find("Game")->child(0); }
-    app::Tessik_Control& c() const {
-        return *dynamic_cast<app::Tessik_Control*>(screen()->script());
-    }
-    vantor::Node* at(const std::string& path) const { return screen()->find(path); }
-    vantor::AnimationPlayer& anim() const {
-        return *dynamic_cast<vantor::AnimationPlayer*>(at("AnimationPlayer"));
-    }
-    vantor::Timer& timer(const std::string& name) const {
-        return *dynamic_cast<vantor::Timer*>(at(name));
-    }
-    vantor::Vec2 camera() const { return at("Camera")->position(); }
-    bool playing() const { return anim().isPlaying(); }
-
-    /// Frames until the screen's animation player rests.
-    void settle(double max_seconds = 8) {
-        for (int i = 0; i < max_seconds * 60 && anim().isPlaying(); ++i)
-            run("frames 1");
-        ASSERT_FALSE(anim().isPlaying()) << anim().currentAnimation();
     }
 
     // --- the body, by screen x at chest height --------------------------------------
@@ -125,10 +79,6 @@ class Screen {
     }
 
     // --- what happened since a mark ---------------------------------------------------
-    std::size_t mark() const { return h.mark(); }
-    std::vector<nlohmann::json> since(std::size_t from, const std::string& ev) const {
-        return h.events_since(from, ev);
-    }
     /// The sounds started, by stream.
     std::vector<std::string> sounds(std::size_t from) const {
         std::vector<std::string> s;
@@ -136,27 +86,12 @@ class Screen {
             s.push_back(e["stream"]);
         return s;
     }
-    int count_sounds(std::size_t from, const std::string& stream) const {
-        int n = 0;
-        for (auto& s : sounds(from))
-            if (s == stream) ++n;
-        return n;
-    }
     std::vector<int> buzzes(std::size_t from) const {
         std::vector<int> ms;
         for (auto& e : since(from, "vibrate"))
             ms.push_back(e["ms"]);
         return ms;
     }
-    /// The sequences started on the screen's own player.
-    std::vector<std::string> started(std::size_t from) const {
-        std::vector<std::string> names;
-        for (auto& e : since(from, "anim_started"))
-            if (e["player"] == "Shell/Game/Tessik/AnimationPlayer") names.push_back(e["name"]);
-        return names;
-    }
-
-    mutable Harness h;
 };
 
 } // namespace tessik_test
