@@ -51,6 +51,7 @@ void addPicture(const Picture& pic, const Transform2D& m, double opacity, Pictur
     q.picture = info->handle;
     q.flipH = pic.flipH();
     q.tint = faded(pic.color(), opacity);
+    q.blend = pic.blend();
     const double tw = info->width, th = info->height;
     double sx = 0, sy = 0, sw = tw, sh = th;
     double w = tw, h = th;
@@ -185,6 +186,7 @@ void addParticles(const ParticleEmitter& emitter, const Transform2D& m, double o
         q.x = -q.w / 2;
         q.y = -q.h / 2;
         q.tint = faded(color, opacity * p.opacity);
+        q.blend = emitter.blend();
         out.cmds.push_back(q);
     }
 }
@@ -202,6 +204,7 @@ void drawElement(const Node& n, const Transform2D& m, double opacity, PictureSou
         q.toPixels = m;
         rect->localRect(q.x, q.y, q.w, q.h);
         q.tint = faded(rect->color(), opacity);
+        q.blend = rect->blend();
         if (q.w > 0 && q.h > 0 && q.tint.a > 0) out.cmds.push_back(q);
     } else if (const auto* label = dynamic_cast<const Label*>(&n)) {
         addLabel(*label, m, opacity, out);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vec2.hpp"
 #include "engine/render/Letterbox.hpp"
+#include "engine/scene/Blend.hpp"
 #include "engine/scene/Color.hpp"
 
 #include <cstdint>
@@ -45,12 +46,14 @@ enum class TextAlign : std::uint8_t { Left, Center, Right };
 
 /// One thing to draw: a rectangle in local units placed on the frame's
 /// pixels by an affine transform, tinted by a straight colour whose alpha
-/// is the opacity down the tree times the element's own.
+/// is the opacity down the tree times the element's own, mixed over the
+/// frame or added to it as light.
 struct DrawCmd {
     DrawKind kind = DrawKind::Fill;
     Transform2D toPixels;
     double x = 0, y = 0, w = 0, h = 0;
     Color tint;
+    Blend blend = Blend::Mix;
     // Picture: the source rectangle in texels, mirrored left to right when
     // flipH (about the rectangle's own centre line).
     PictureHandle picture = 0;

@@ -167,6 +167,7 @@ const KindInfo& ParticleEmitter::kindInfo() {
                         "color", ValueType::Text, [](const P& p) { return p.m_color; },
                         [](P& p, const Value& v) { p.m_color = v.asText(); }),
                     isColorValue, kColorRule),
+            blendProperty<P>(),
         };
         k.methods = {
             {"restart",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Blend.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <optional>
@@ -92,6 +93,8 @@ class ParticleEmitter : public Node {
     bool oneShot() const { return m_oneShot; }
     const std::optional<std::string>& picture() const { return m_picture; }
     const std::string& color() const { return m_color; }
+    Blend blend() const { return m_blend; }
+    void setBlend(Blend b) { m_blend = b; }
     std::uint32_t seed() const { return m_seed; }
     bool localRect(double& x, double& y, double& w, double& h) const override;
 
@@ -108,6 +111,7 @@ class ParticleEmitter : public Node {
     double m_elapsed = 0.0;
     std::optional<std::string> m_picture;
     std::string m_color = "ffffff";
+    Blend m_blend = Blend::Mix;
     std::uint32_t m_seed = 1;
     std::uint32_t m_bursts = 0;
 };

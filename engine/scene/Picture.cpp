@@ -39,6 +39,7 @@ const KindInfo& Picture::kindInfo() {
                             if (auto c = Color::parse(v.asText())) p.m_color = *c;
                         }),
                     isColorValue, kColorRule),
+            blendProperty<Picture>(),
             prop<Picture>(
                 "region", ValueType::List,
                 [](const Picture& p) -> Value {
@@ -116,6 +117,7 @@ const KindInfo& Rect::kindInfo() {
             prop<Rect>(
                 "centered", ValueType::Bool, [](const Rect& r) { return r.m_centered; },
                 [](Rect& r, const Value& v) { r.m_centered = v.asBool(); }),
+            blendProperty<Rect>(),
         };
         k.make = [] { return std::make_unique<Rect>(); };
         return k;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Blend.hpp"
 #include "engine/scene/Color.hpp"
 #include "engine/scene/Node.hpp"
 
@@ -11,7 +12,8 @@
 namespace vantor {
 
 /// A picture (or none) drawn centred on its position unless `centered` is
-/// off, optionally cut to a region, tinted by `color`, with material
+/// off, optionally cut to a region, tinted by `color`, mixed over what is
+/// below or added to it as light (`blend`), with material
 /// parameters set by name ("progress_value", "aspek_rasio").
 class Picture : public Node {
     VANTOR_KIND()
@@ -24,6 +26,8 @@ class Picture : public Node {
     /// Region [x, y, w, h] in picture pixels, when set.
     const std::optional<std::array<double, 4>>& region() const { return m_region; }
     const Color& color() const { return m_color; }
+    Blend blend() const { return m_blend; }
+    void setBlend(Blend b) { m_blend = b; }
     const std::map<std::string, Value, std::less<>>& material() const { return m_material; }
     std::optional<Value> materialParam(std::string_view name) const;
     void setMaterialParam(std::string_view name, Value v) {
@@ -43,6 +47,7 @@ class Picture : public Node {
     bool m_flipH = false;
     std::optional<std::array<double, 4>> m_region;
     Color m_color;
+    Blend m_blend = Blend::Mix;
     std::map<std::string, Value, std::less<>> m_material;
 };
 
@@ -55,12 +60,15 @@ class Rect : public Node {
     void setSize(Vec2 s) { m_size = s; }
     const Color& color() const { return m_color; }
     void setColor(Color c) { m_color = c; }
+    Blend blend() const { return m_blend; }
+    void setBlend(Blend b) { m_blend = b; }
     bool centered() const { return m_centered; }
     bool localRect(double& x, double& y, double& w, double& h) const override;
 
   private:
     Vec2 m_size{100, 100};
     Color m_color;
+    Blend m_blend = Blend::Mix;
     bool m_centered = false;
 };
 

@@ -106,6 +106,25 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
     return ((src & 0xFFFFFFu) + rb + g) | 0xFF000000u;
 }
 
+// Premultiplied source added to an opaque destination as light, each
+// channel stopping at 255: red and blue side by side in one word with a
+// spare bit above each, green in another.
+inline std::uint32_t plus(std::uint32_t dst, std::uint32_t src) {
+    std::uint32_t rb = (dst & 0xFF00FFu) + (src & 0xFF00FFu);
+    std::uint32_t g = (dst & 0x00FF00u) + (src & 0x00FF00u);
+    const std::uint32_t crb = rb & 0x01000100u, cg = g & 0x00010000u;
+    rb = (rb | (crb - (crb >> 8))) & 0xFF00FFu;
+    g = (g | (cg - (cg >> 8))) & 0x00FF00u;
+    return rb | g | 0xFF000000u;
+}
+
+template <bool Add> inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src) {
+    if constexpr (Add)
+        return plus(dst, src);
+    else
+        return over(dst, src);
+}
+
 inline std::uint32_t to256(double v) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 256.0));
 }
@@ -155,6 +174,7 @@ struct Prepared {
     std::uint32_t ka = 256, kr = 256, kg = 256, kb = 256;
     bool exact = false;   // one texel per pixel, on texel centres: no filtering needed
     bool shifted = false; // one texel per pixel, off the texel centres
+    bool add = false;     // added as light instead of laid over
 };
 
 bool prepare(const Quad& q, int width, int height, Prepared& p) {
@@ -186,6 +206,7 @@ bool prepare(const Quad& q, int width, int height, Prepared& p) {
 
     Transform2D inv = m.inverse();
     p.tex = q.texture;
+    p.add = q.blend == Blend::Add;
     if (q.texture) {
         const Texture& t = *q.texture;
         if (t.width <= 0 || t.height <= 0 || !(q.sw > 0) || !(q.sh > 0)) return false;
@@ -256,6 +277,7 @@ struct SpanSource {
 // One row of a filtered quad: n pixels from `out`, the sample point
 // starting at (u, v) in 16.16 texels (already shifted by half a texel)
 // and stepping by (du, dv). Unsigned steps: the sums wrap, never overflow.
+template <bool Add>
 void spanFilteredScalar(std::uint32_t* __restrict out, int n, std::uint32_t u, std::uint32_t v,
                         std::uint32_t du, std::uint32_t dv, const SpanSource& s) {
     const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
@@ -271,18 +293,19 @@ void spanFilteredScalar(std::uint32_t* __restrict out, int n, std::uint32_t u, s
         const std::uint32_t* r1 = r0 + s.tw;
         std::uint32_t c = lerp2(lerp2(r0[0], r1[0], fy), lerp2(r0[1], r1[1], fy), fx);
         c = uniform ? scaleAll(c, s.ka) : scaleEach(c, s.ka, s.kr, s.kg, s.kb);
-        out[i] = over(out[i], c);
+        out[i] = blendPixel<Add>(out[i], c);
     }
 }
 
 // One row of texels drawn one to one.
+template <bool Add>
 void spanExactScalar(std::uint32_t* __restrict out, int n, const std::uint32_t* src,
                      const SpanSource& s) {
     const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
     for (int i = 0; i < n; ++i) {
         std::uint32_t c = src[i];
         c = uniform ? scaleAll(c, s.ka) : scaleEach(c, s.ka, s.kr, s.kg, s.kb);
-        out[i] = over(out[i], c);
+        out[i] = blendPixel<Add>(out[i], c);
     }
 }
 
@@ -296,7 +319,9 @@ __attribute__((target("avx2"))) inline __m256i lerp16(__m256i a, __m256i b, __m2
 
 // Tints two unpacked halves (pixels 0, 1, 4, 5 and 2, 3, 6, 7, as
 // unpacking bytes to words lays them out) and lays them over the pixels at
-// `out`; only the lanes in `mask` are read and written.
+// `out` (or adds them, saturating); only the lanes in `mask` are read and
+// written.
+template <bool Add>
 __attribute__((target("avx2"))) inline void tintOver(std::uint32_t* out, __m256i lo, __m256i hi,
                                                      __m256i k, __m256i mask, bool full) {
     const __m256i zero = _mm256_setzero_si256();
@@ -306,6 +331,15 @@ __attribute__((target("avx2"))) inline void tintOver(std::uint32_t* out, __m256i
     auto* p = reinterpret_cast<__m256i*>(out);
     const __m256i d = full ? _mm256_loadu_si256(p)
                            : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), mask);
+    if constexpr (Add) {
+        const __m256i res = _mm256_or_si256(_mm256_adds_epu8(d, _mm256_packus_epi16(lo, hi)),
+                                            _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        if (full)
+            _mm256_storeu_si256(p, res);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), mask, res);
+        return;
+    }
     const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF);
     const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF);
     const __m256i dlo =
@@ -352,10 +386,10 @@ __attribute__((target("avx2"))) inline __m256i filter4(__m256i r0, __m256i r1, _
     return _mm256_unpacklo_epi64(hLo, hHi);
 }
 
-__attribute__((target("avx2"))) void spanFilteredAvx2(std::uint32_t* __restrict out, int n,
-                                                      std::uint32_t u, std::uint32_t v,
-                                                      std::uint32_t du, std::uint32_t dv,
-                                                      const SpanSource& s) {
+template <bool Add>
+__attribute__((target("avx2"))) void
+spanFilteredAvx2(std::uint32_t* __restrict out, int n, std::uint32_t u, std::uint32_t v,
+                 std::uint32_t du, std::uint32_t dv, const SpanSource& s) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)),
                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(du))));
@@ -406,12 +440,13 @@ __attribute__((target("avx2"))) void spanFilteredAvx2(std::uint32_t* __restrict 
                                   _mm256_shuffle_epi32(wxB, 0x50), _mm256_shuffle_epi32(wxB, 0xFA));
         const bool full = i + 8 <= n;
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-        tintOver(out + i, a, b, k, mask, full);
+        tintOver<Add>(out + i, a, b, k, mask, full);
         U = _mm256_add_epi32(U, dU);
         V = _mm256_add_epi32(V, dV);
     }
 }
 
+template <bool Add>
 __attribute__((target("avx2"))) void spanExactAvx2(std::uint32_t* __restrict out, int n,
                                                    const std::uint32_t* src, const SpanSource& s) {
     const __m256i zero = _mm256_setzero_si256();
@@ -423,18 +458,18 @@ __attribute__((target("avx2"))) void spanExactAvx2(std::uint32_t* __restrict out
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        tintOver(out + i, _mm256_unpacklo_epi8(c, zero), _mm256_unpackhi_epi8(c, zero), k, all,
-                 true);
+        tintOver<Add>(out + i, _mm256_unpacklo_epi8(c, zero), _mm256_unpackhi_epi8(c, zero), k, all,
+                      true);
     }
-    if (i < n) spanExactScalar(out + i, n - i, src + i, s);
+    if (i < n) spanExactScalar<Add>(out + i, n - i, src + i, s);
 }
 // A picture moved by a fraction of a pixel, neither scaled nor turned: all
 // pixels of a row share the same weights and read neighbouring texels, so
 // no gathering is needed. Same arithmetic as the general filter.
-__attribute__((target("avx2"))) void spanShiftedAvx2(std::uint32_t* __restrict out, int n,
-                                                     const std::uint32_t* r0,
-                                                     const std::uint32_t* r1, std::uint32_t fx,
-                                                     std::uint32_t fy, const SpanSource& s) {
+template <bool Add>
+__attribute__((target("avx2"))) void
+spanShiftedAvx2(std::uint32_t* __restrict out, int n, const std::uint32_t* r0,
+                const std::uint32_t* r1, std::uint32_t fx, std::uint32_t fy, const SpanSource& s) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i wy = _mm256_set1_epi16(static_cast<short>(fy));
     const __m256i ny = _mm256_set1_epi16(static_cast<short>(256 - fy));
@@ -459,14 +494,14 @@ __attribute__((target("avx2"))) void spanShiftedAvx2(std::uint32_t* __restrict o
             lerp16(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(d, zero), wy, ny);
         const __m256i rightHi =
             lerp16(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(d, zero), wy, ny);
-        tintOver(out + i, lerp16(leftLo, rightLo, wx, nx), lerp16(leftHi, rightHi, wx, nx), k, all,
-                 true);
+        tintOver<Add>(out + i, lerp16(leftLo, rightLo, wx, nx), lerp16(leftHi, rightHi, wx, nx), k,
+                      all, true);
     }
     for (; i < n; ++i) {
         std::uint32_t px = lerp2(lerp2(r0[i], r1[i], fy), lerp2(r0[i + 1], r1[i + 1], fy), fx);
         const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
         px = uniform ? scaleAll(px, s.ka) : scaleEach(px, s.ka, s.kr, s.kg, s.kb);
-        out[i] = over(out[i], px);
+        out[i] = blendPixel<Add>(out[i], px);
     }
 }
 #endif
@@ -478,10 +513,16 @@ using ExactSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const Span
 using ShiftedSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const std::uint32_t*,
                              std::uint32_t, std::uint32_t, const SpanSource&);
 
+// One set for pictures laid over the frame, one for light added to it.
+struct KernelSet {
+    FilteredSpan filtered;
+    ExactSpan exact;
+    ShiftedSpan shifted; // none: the general filter does it
+};
+
 struct Kernels {
-    FilteredSpan filtered = spanFilteredScalar;
-    ExactSpan exact = spanExactScalar;
-    ShiftedSpan shifted = nullptr; // none: the general filter does it
+    KernelSet mix{spanFilteredScalar<false>, spanExactScalar<false>, nullptr};
+    KernelSet add{spanFilteredScalar<true>, spanExactScalar<true>, nullptr};
 };
 
 // Copies finished pixels to the frame. The frame is not read again while
@@ -516,9 +557,8 @@ Kernels pickKernels(bool vector) {
     Kernels k;
 #if defined(__x86_64__)
     if (vector && __builtin_cpu_supports("avx2")) {
-        k.filtered = spanFilteredAvx2;
-        k.exact = spanExactAvx2;
-        k.shifted = spanShiftedAvx2;
+        k.mix = {spanFilteredAvx2<false>, spanExactAvx2<false>, spanShiftedAvx2<false>};
+        k.add = {spanFilteredAvx2<true>, spanExactAvx2<true>, spanShiftedAvx2<true>};
     }
 #else
     (void)vector;
@@ -540,7 +580,8 @@ struct Rows {
     std::uint32_t* row(int y) const { return base + std::size_t(y - y0) * width; }
 };
 
-void drawTextured(const Prepared& p, const Kernels& kernels, const Rows& target, int r0, int r1) {
+void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int r0, int r1) {
+    const KernelSet& kernels = p.add ? all.add : all.mix;
     const Texture& t = *p.tex;
     SpanSource s;
     s.tex = t.texels.data();
@@ -553,7 +594,8 @@ void drawTextured(const Prepared& p, const Kernels& kernels, const Rows& target,
     s.kr = p.kr;
     s.kg = p.kg;
     s.kb = p.kb;
-    const bool copy = t.opaque && p.ka == 256 && p.kr == 256 && p.kg == 256 && p.kb == 256;
+    const bool copy =
+        !p.add && t.opaque && p.ka == 256 && p.kr == 256 && p.kg == 256 && p.kb == 256;
     const auto du = static_cast<std::uint32_t>(roundToInt(p.A * 65536.0));
     const auto dv = static_cast<std::uint32_t>(roundToInt(p.B * 65536.0));
     for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
@@ -614,7 +656,10 @@ void drawSolid(const Prepared& p, const Rows& target, int r0, int r1) {
         const int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
         if (xa >= xb) continue;
         std::uint32_t* row = target.row(y);
-        if ((p.solid >> 24) == 255) {
+        if (p.add) {
+            for (int x = xa; x < xb; ++x)
+                row[x] = plus(row[x], p.solid);
+        } else if ((p.solid >> 24) == 255) {
             std::fill(row + xa, row + xb, p.solid);
         } else {
             for (int x = xa; x < xb; ++x)
@@ -644,7 +689,7 @@ Rasterizer::Rasterizer(int threads)
 }
 
 bool Rasterizer::vectorKernels() const {
-    return pickKernels(m_vector).filtered != spanFilteredScalar;
+    return pickKernels(m_vector).mix.filtered != spanFilteredScalar<false>;
 }
 
 Rasterizer::~Rasterizer() {

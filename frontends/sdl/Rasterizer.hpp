@@ -3,6 +3,7 @@
 #include "engine/assets/Image.hpp"
 #include "engine/core/Vec2.hpp"
 #include "engine/render/Letterbox.hpp"
+#include "engine/scene/Blend.hpp"
 #include "engine/scene/Color.hpp"
 
 #include <condition_variable>
@@ -49,7 +50,9 @@ struct PixelBuffer {
 /// One thing to draw: a texture's source rectangle (or a flat colour when
 /// there is no texture) stretched over a rectangle in local units, placed
 /// on the pixels by an affine transform, tinted and faded by `tint`
-/// (straight colour; its alpha is the opacity).
+/// (straight colour; its alpha is the opacity), laid over the pixels or
+/// added to them as light (`blend`: each channel gains colour times alpha,
+/// up to white).
 struct Quad {
     const Texture* texture = nullptr;
     Transform2D toPixels;
@@ -57,6 +60,7 @@ struct Quad {
     double sx = 0, sy = 0, sw = 0, sh = 0; ///< source rectangle in texels
     bool flipH = false;
     Color tint;
+    Blend blend = Blend::Mix;
     PixelRect clip{0, 0, 1 << 20, 1 << 20}; ///< drawn only inside this
 };
 

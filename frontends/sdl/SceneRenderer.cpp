@@ -114,6 +114,7 @@ void SceneRenderer::toQuads(const DrawList& list, std::vector<Quad>& out) {
         q.toPixels = c.toPixels;
         q.clip = list.clip;
         q.tint = c.tint;
+        q.blend = c.blend;
         switch (c.kind) {
         case DrawKind::Picture:
             q.texture = reinterpret_cast<const Texture*>(c.picture);

@@ -232,3 +232,32 @@ TEST(DrawRules, ParticlesAreSpritesOfTheirPictureOrDotsOfTheirColour) {
 }
 
 } // namespace
+
+TEST(DrawRules, LightIsAddedByTheElementsThatAskForItAndOnlyByThem) {
+    Drawn d(R"({"name": "Glow", "kind": "Picture", "picture": "Square.png", "blend": "add"},
+               {"name": "Meter", "kind": "Picture", "picture": "Wide.png", "blend": "add",
+                "material": {"progress_value": 0.5}},
+               {"name": "Plain", "kind": "Picture", "picture": "Tall.png"},
+               {"name": "Flash", "kind": "Rect", "color": "ffffff80", "blend": "add"},
+               {"name": "Dim", "kind": "Rect", "color": "00000080", "blend": "mix"},
+               {"name": "Sparks", "kind": "ParticleEmitter", "amount": 3, "one_shot": true,
+                "blend": "add"},
+               {"name": "Dots", "kind": "ParticleEmitter", "amount": 3, "one_shot": true,
+                "picture": "Square.png"},
+               {"name": "Words", "kind": "Label", "text": "Hi"})");
+    d.stage.frames(10);
+    d.draw();
+    std::vector<Blend> got;
+    for (const DrawCmd& c : d.list.cmds)
+        got.push_back(c.blend);
+    const auto A = Blend::Add, M = Blend::Mix;
+    EXPECT_EQ(got, (std::vector<Blend>{A, A, M, A, M, A, A, A, M, M, M, M}));
+    // Read back as a screen names it, and a key or script may change it.
+    Picture* glow = d.picture("Glow");
+    EXPECT_EQ(glow->getProperty("blend")->asText(), "add");
+    EXPECT_EQ(glow->setProperty("blend", Value(std::string("mix"))), SetStatus::Ok);
+    EXPECT_EQ(glow->setProperty("blend", Value(std::string("screen"))), SetStatus::BadValue);
+    EXPECT_EQ(glow->blend(), Blend::Mix) << "a refused value leaves it as it was";
+    d.draw();
+    EXPECT_EQ(d.list.cmds[0].blend, Blend::Mix);
+}

@@ -120,6 +120,71 @@ TEST(Rasterizer, OpacityAndAlphaBlendOverWhatIsBelow) {
     EXPECT_TRUE(at(h, 32, 32).near({191, 255, 191}, 3)) << at(h, 32, 32);
 }
 
+// An 8×8 picture of one straight colour and alpha.
+Texture plain(Rgb c, int alpha) {
+    Image img;
+    img.width = img.height = 8;
+    img.rgba.resize(8 * 8 * 4);
+    for (std::size_t i = 0; i < 64; ++i) {
+        img.rgba[i * 4] = std::uint8_t(c.r);
+        img.rgba[i * 4 + 1] = std::uint8_t(c.g);
+        img.rgba[i * 4 + 2] = std::uint8_t(c.b);
+        img.rgba[i * 4 + 3] = std::uint8_t(alpha);
+    }
+    return Texture::fromImage(img);
+}
+
+TEST(Rasterizer, LightAddsToWhatIsBelowUpToWhite) {
+    struct Case {
+        const char* what;
+        Rgb below;
+        bool picture; // an 8×8 picture of `light` at `alpha`, or a flat quad of it
+        Rgb light;
+        int alpha;
+        Color tint;
+        Transform2D place; // of the picture's centre
+        Rgb want;          // at the frame's centre
+        int slack;
+    };
+    const Transform2D onPixels = Transform2D::make({32, 32}, 0, {1, 1});
+    const Transform2D offPixels = Transform2D::make({32.3, 31.6}, 0, {1, 1});
+    const Transform2D turned = Transform2D::make({32, 32}, 30, {3, 2.5});
+    // clang-format off
+    const Case cases[] = {
+        {"white over black", {0, 0, 0}, false, {255, 255, 255}, 255, {1, 1, 1, 1}, onPixels, {255, 255, 255}, 0},
+        {"colour over colour, saturating", {100, 200, 50}, false, {204, 102, 51}, 255, {0.8, 0.4, 0.2, 1}, onPixels, {255, 255, 101}, 1},
+        {"half faded", {100, 100, 100}, false, {255, 255, 255}, 255, {1, 1, 1, 0.5}, onPixels, {228, 228, 228}, 1},
+        {"faded out", {100, 100, 100}, false, {255, 255, 255}, 255, {1, 1, 1, 0}, onPixels, {100, 100, 100}, 0},
+        {"a picture one to one", {100, 100, 100}, true, {200, 100, 0}, 255, {1, 1, 1, 1}, onPixels, {255, 200, 100}, 0},
+        {"black adds nothing", {60, 120, 180}, true, {0, 0, 0}, 255, {1, 1, 1, 1}, onPixels, {60, 120, 180}, 0},
+        {"clear texels add nothing", {60, 120, 180}, true, {255, 255, 255}, 0, {1, 1, 1, 1}, onPixels, {60, 120, 180}, 0},
+        {"half-transparent texels add half", {200, 0, 0}, true, {0, 255, 0}, 128, {1, 1, 1, 1}, onPixels, {200, 128, 0}, 2},
+        {"moved by part of a pixel", {200, 200, 200}, true, {100, 50, 24}, 255, {1, 1, 1, 1}, offPixels, {255, 250, 224}, 1},
+        {"turned, scaled and faded", {200, 0, 0}, true, {0, 255, 0}, 128, {1, 1, 1, 0.5}, turned, {200, 64, 0}, 3},
+        {"tinted", {0, 0, 40}, true, {255, 255, 255}, 255, {1, 0.5, 0, 1}, turned, {255, 128, 40}, 1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Texture t = plain(c.light, c.alpha);
+        Quad light = c.picture ? textured(t, c.place) : solid(16, 16, 32, 32, c.tint);
+        if (c.picture) light.tint = c.tint;
+        light.blend = Blend::Add;
+        const Color below{c.below.r / 255.0, c.below.g / 255.0, c.below.b / 255.0, 1};
+        const std::vector<Quad> quads{solid(0, 0, 64, 64, below), light};
+        for (bool vector : {false, true}) {
+            PixelBuffer f;
+            f.resize(64, 64);
+            Rasterizer r(1);
+            r.setVectorKernels(vector);
+            r.draw(f, quads, 0x000000, {0, 0, 64, 64});
+            EXPECT_TRUE(at(f, 32, 32).near(c.want, c.slack))
+                << at(f, 32, 32) << (vector ? " (vector kernels)" : "");
+            EXPECT_TRUE(at(f, 2, 2).near(c.below, 0)) << "outside the light";
+        }
+    }
+}
+
 TEST(Rasterizer, RotationAndFlipTurnThePicture) {
     const Texture t = twoColour(20, 10); // left magenta, right cyan
     // Unturned: magenta left of the centre, cyan right.
@@ -215,6 +280,29 @@ std::vector<Quad> busyScene(const Texture& t, const Texture& soft) {
         Quad faded = textured(soft, Transform2D::make(p + Vec2{40, 20}, 0, {1, 1}));
         faded.tint = Color{0.5, 1, 0.8, 0.6};
         quads.push_back(faded);
+    }
+    // Light added on top of it all, by every path: turned and scaled, one
+    // to one, moved by part of a pixel, and flat.
+    for (int i = 0; i < 80; ++i) {
+        const Texture& tex = i % 2 ? t : soft;
+        Quad q = textured(tex, Transform2D::make({u(rng) * 320, u(rng) * 200}, u(rng) * 360,
+                                                 {0.5 + 2 * u(rng), 0.5 + 2 * u(rng)}));
+        q.tint = Color{u(rng), u(rng), u(rng), u(rng)};
+        q.blend = Blend::Add;
+        quads.push_back(q);
+    }
+    for (Vec2 p : {Vec2{120, 80}, Vec2{60.4, 140.8}, Vec2{250.5, 30}}) {
+        for (const Texture* tex : {&t, &soft}) {
+            Quad q = textured(*tex, Transform2D::make(p, 0, {1, 1}));
+            q.blend = Blend::Add;
+            quads.push_back(q);
+        }
+        Quad flat = solid(p.x - 30, p.y - 10, 60, 20, Color{0.9, 0.6, 0.2, 0.7});
+        flat.blend = Blend::Add;
+        quads.push_back(flat);
+        flat.tint.a = 1;
+        flat.x += 20;
+        quads.push_back(flat);
     }
     return quads;
 }

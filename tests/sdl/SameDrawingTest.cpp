@@ -1,9 +1,9 @@
 // The desktop and the page draw the same screen by the same rules: a
 // screen with meters, an aspect-kept picture, sparks, a region, a turned
-// picture, a label and faded boxes goes through the desktop's path (the
-// quads our rasterizer draws) and the page's (the numbers host.js draws,
-// read back the way it reads them), and every picture, box and text lands
-// on the same pixels with the same part of the same picture and colour.
+// picture, a label, faded boxes and light added to what is below goes through the desktop's path
+// (the quads our rasterizer draws) and the page's (the numbers host.js draws, read back the way it
+// reads them), and every picture, box and text lands on the same pixels with the same part of the
+// same picture and colour.
 #include "engine/assets/AssetStore.hpp"
 #include "engine/runner/Runner.hpp"
 #include "engine/scene/Button.hpp"
@@ -58,6 +58,7 @@ struct Footprint {
     Vec2 corners[4];
     double sx = 0, sy = 0, sw = 0, sh = 0;
     double r = 1, g = 1, b = 1, a = 1;
+    Blend blend = Blend::Mix;
     std::string text;
 };
 
@@ -114,6 +115,7 @@ std::vector<Footprint> desktop(sdl::SceneRenderer& renderer, const SceneTree& tr
             f.sx = q.sx, f.sy = q.sy, f.sw = q.sw, f.sh = q.sh;
         }
         f.r = q.tint.r, f.g = q.tint.g, f.b = q.tint.b, f.a = q.tint.a;
+        f.blend = q.blend;
         out.push_back(f);
     }
     return out;
@@ -149,6 +151,7 @@ std::vector<Footprint> page(PageIds& ids, const SceneTree& tree, const Letterbox
             break;
         }
         f.r = c.r, f.g = c.g, f.b = c.b, f.a = c.alpha;
+        f.blend = c.blend;
         out.push_back(f);
     }
     return out;
@@ -168,7 +171,8 @@ class SameDrawing : public ::testing::Test {
 
     // More of what a hero screen shows: an aspect-kept picture, meters
     // filling from other edges (one mirrored, one turned), a faded group
-    // with a tinted picture, sparks with a picture and without.
+    // with a tinted picture, sparks with a picture and without (the ones
+    // with a picture added as light), a turned glow and a flash.
     void buildExtras() {
         Node& root = *tree().root();
         auto kept = std::make_unique<Picture>();
@@ -209,8 +213,24 @@ class SameDrawing : public ::testing::Test {
             ASSERT_EQ(e->setProperty("one_shot", Value(withPicture)), SetStatus::Ok);
             ASSERT_EQ(e->setProperty("amount", Value(20)), SetStatus::Ok);
             ASSERT_EQ(e->setProperty("color", Value(std::string("fff0b0"))), SetStatus::Ok);
+            if (withPicture) e->setBlend(Blend::Add);
             root.addChild(std::move(e));
         }
+
+        auto glow = std::make_unique<Picture>();
+        glow->setPicture("Texture/Check/Bands.png");
+        glow->setPosition({1700, 250});
+        glow->setRotation(20);
+        glow->setScale({1.5, 0.8});
+        glow->setOpacity(0.7);
+        ASSERT_EQ(glow->setProperty("blend", Value(std::string("add"))), SetStatus::Ok);
+        root.addChild(std::move(glow));
+        auto flash = std::make_unique<Rect>();
+        flash->setSize({600, 300});
+        flash->setPosition({200, 100});
+        flash->setColor(Color{1, 0.9, 0.6, 0.4});
+        flash->setBlend(Blend::Add);
+        root.addChild(std::move(flash));
     }
 
     SceneTree& tree() { return app->tree(); }
@@ -245,7 +265,7 @@ TEST_F(SameDrawing, BothBackEndsPutTheSameThingsOnTheSamePixels) {
             EXPECT_EQ(deskClip.y1, pageClip.y1);
             EXPECT_NEAR(background.b, renderer.lastList().background.b, 1e-6);
             ASSERT_EQ(a.size(), b.size());
-            int sparks = 0, pictures = 0;
+            int sparks = 0, pictures = 0, lights = 0;
             for (std::size_t i = 0; i < a.size(); ++i) {
                 SCOPED_TRACE(::testing::Message() << "desktop " << a[i] << "\npage    " << b[i]);
                 ASSERT_EQ(a[i].kind, b[i].kind);
@@ -265,10 +285,13 @@ TEST_F(SameDrawing, BothBackEndsPutTheSameThingsOnTheSamePixels) {
                 EXPECT_NEAR(a[i].g, b[i].g, 1e-6);
                 EXPECT_NEAR(a[i].b, b[i].b, 1e-6);
                 EXPECT_NEAR(a[i].a, b[i].a, 1e-6);
+                EXPECT_EQ(a[i].blend, b[i].blend);
+                if (a[i].blend == Blend::Add) ++lights;
                 if (a[i].picture == "Texture/Check/Dot.png") ++sparks;
                 if (a[i].kind == "picture") ++pictures;
             }
             EXPECT_GT(sparks, 0) << "the sparks are on both";
+            EXPECT_EQ(lights, sparks + 2) << "the sparks, the glow and the flash add light";
             EXPECT_GE(pictures, 8);
         }
     }

@@ -134,18 +134,21 @@
         let img = pictures.get(id);
         const r = cmd[i + 17], g = cmd[i + 18], b = cmd[i + 19];
         if (img && (r < 1 || g < 1 || b < 1)) img = tintedPicture(id, img, r, g, b);
+        ctx.globalCompositeOperation = cmd[i + 20] === 1 ? 'lighter' : 'source-over';
         if (img) ctx.drawImage(img, cmd[i + 9], cmd[i + 10], cmd[i + 11], cmd[i + 12],
           cmd[i + 13], cmd[i + 14], cmd[i + 15], cmd[i + 16]);
-        i += 20;
+        i += 21;
       } else if (op === 2) { // flat rectangle
         ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
         ctx.globalAlpha = Math.min(1, cmd[i + 7]);
         ctx.fillStyle = css(cmd[i + 12], cmd[i + 13], cmd[i + 14]);
+        ctx.globalCompositeOperation = cmd[i + 15] === 1 ? 'lighter' : 'source-over';
         ctx.fillRect(cmd[i + 8], cmd[i + 9], cmd[i + 10], cmd[i + 11]);
-        i += 15;
+        i += 16;
       } else if (op === 3) { // label
         ctx.setTransform(cmd[i + 1], cmd[i + 2], cmd[i + 3], cmd[i + 4], cmd[i + 5], cmd[i + 6]);
         ctx.globalAlpha = Math.min(1, cmd[i + 7]);
+        ctx.globalCompositeOperation = 'source-over';
         const off = cmd[i + 8], len = cmd[i + 9], size = cmd[i + 10], bw = cmd[i + 11];
         const align = cmd[i + 13], lineHeight = cmd[i + 17], bx = cmd[i + 18], by = cmd[i + 19];
         const text = decoder.decode(textBytes.subarray(off, off + len));

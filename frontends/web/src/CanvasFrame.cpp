@@ -11,6 +11,14 @@ void pushTransform(std::vector<float>& out, const Transform2D& t, double alpha) 
                            float(alpha)});
 }
 
+float blendNumber(Blend b) {
+    return b == Blend::Add ? 1.0f : 0.0f;
+}
+
+Blend blendOf(float n) {
+    return n == 1.0f ? Blend::Add : Blend::Mix;
+}
+
 } // namespace
 
 void CanvasFrame::encode(const DrawList& list) {
@@ -34,16 +42,18 @@ void CanvasFrame::encode(const DrawList& list) {
             numbers.push_back(float(Op::Picture));
             numbers.push_back(float(c.picture));
             pushTransform(numbers, m, c.tint.a);
-            numbers.insert(numbers.end(), {float(c.sx), float(c.sy), float(c.sw), float(c.sh),
-                                           float(c.x), float(c.y), float(c.w), float(c.h),
-                                           float(c.tint.r), float(c.tint.g), float(c.tint.b)});
+            numbers.insert(numbers.end(),
+                           {float(c.sx), float(c.sy), float(c.sw), float(c.sh), float(c.x),
+                            float(c.y), float(c.w), float(c.h), float(c.tint.r), float(c.tint.g),
+                            float(c.tint.b), blendNumber(c.blend)});
             break;
         }
         case DrawKind::Fill:
             numbers.push_back(float(Op::Fill));
             pushTransform(numbers, c.toPixels, c.tint.a);
-            numbers.insert(numbers.end(), {float(c.x), float(c.y), float(c.w), float(c.h),
-                                           float(c.tint.r), float(c.tint.g), float(c.tint.b)});
+            numbers.insert(numbers.end(),
+                           {float(c.x), float(c.y), float(c.w), float(c.h), float(c.tint.r),
+                            float(c.tint.g), float(c.tint.b), blendNumber(c.blend)});
             break;
         case DrawKind::Text: {
             const std::string_view t = list.textOf(c);
@@ -93,6 +103,7 @@ bool readFrame(const CanvasFrame& frame, PixelRect& clip, Color& background,
             c.sx = n[i + 9], c.sy = n[i + 10], c.sw = n[i + 11], c.sh = n[i + 12];
             c.x = n[i + 13], c.y = n[i + 14], c.w = n[i + 15], c.h = n[i + 16];
             c.r = n[i + 17], c.g = n[i + 18], c.b = n[i + 19];
+            c.blend = blendOf(n[i + 20]);
             break;
         case Op::Fill:
             length = kFillLength;
@@ -100,6 +111,7 @@ bool readFrame(const CanvasFrame& frame, PixelRect& clip, Color& background,
             transform(i + 1, c);
             c.x = n[i + 8], c.y = n[i + 9], c.w = n[i + 10], c.h = n[i + 11];
             c.r = n[i + 12], c.g = n[i + 13], c.b = n[i + 14];
+            c.blend = blendOf(n[i + 15]);
             break;
         case Op::Text: {
             length = kTextLength;

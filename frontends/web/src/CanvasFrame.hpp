@@ -8,12 +8,14 @@
 // The numbers: a header, then one command after another.
 //   header  canvas width, height; clip x0, y0, x1, y1; background r, g, b
 //   picture 1, id, transform a b c d e f, alpha, source x y w h,
-//           rectangle x y w h, tint r g b                       (20 numbers)
-//   fill    2, transform a b c d e f, alpha, rectangle x y w h, r g b (15)
+//           rectangle x y w h, tint r g b, blend                (21 numbers)
+//   fill    2, transform a b c d e f, alpha, rectangle x y w h, r g b,
+//           blend                                                     (16)
 //   text    3, transform a b c d e f, alpha, text offset, length (bytes),
 //           font size, box w h, align (0 left, 1 center, 2 right), r g b,
 //           line height, box x y                                     (20)
-// A mirrored picture's transform holds the mirroring.
+// A mirrored picture's transform holds the mirroring. Blend 0 lays the
+// command over the canvas, 1 adds it as light ('lighter').
 
 #include "engine/render/DrawList.hpp"
 
@@ -25,8 +27,8 @@ namespace vantor::web {
 enum class Op : int { Picture = 1, Fill = 2, Text = 3 };
 
 inline constexpr int kHeaderLength = 9;
-inline constexpr int kPictureLength = 20;
-inline constexpr int kFillLength = 15;
+inline constexpr int kPictureLength = 21;
+inline constexpr int kFillLength = 16;
 inline constexpr int kTextLength = 20;
 
 struct CanvasFrame {
@@ -47,6 +49,7 @@ struct CanvasCommand {
     double sx = 0, sy = 0, sw = 0, sh = 0;
     double x = 0, y = 0, w = 0, h = 0;
     double r = 1, g = 1, b = 1;
+    Blend blend = Blend::Mix;
     std::string text;
     double fontSize = 0, lineHeight = 0;
     int align = 0;
