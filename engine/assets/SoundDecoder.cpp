@@ -141,31 +141,21 @@ Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampl
 
     const std::size_t frames = pcm.frames;
     std::vector<float>& kept = pcm.kept;
+    // A mono sound stays mono: half the memory, and the mixer puts it on
+    // both sides.
     SoundBuffer out;
     out.sampleRate = sampleRate;
+    out.channels = pcm.mono ? 1 : 2;
     if (pcm.rate == sampleRate) {
-        if (pcm.mono) {
-            out.samples.resize(2 * frames);
-            for (std::size_t k = 0; k < frames; ++k)
-                out.samples[2 * k] = out.samples[2 * k + 1] = kept[k];
-        } else {
-            out.samples = std::move(kept);
-        }
+        (void)frames;
+        out.samples = std::move(kept);
         return out;
     }
     const Resampler resampler(pcm.rate, sampleRate);
-    if (pcm.mono) {
-        // Convert once, then put the result on both sides.
-        const std::vector<float> converted = resampler.process(kept);
-        out.samples.resize(2 * converted.size());
-        for (std::size_t k = 0; k < converted.size(); ++k)
-            out.samples[2 * k] = out.samples[2 * k + 1] = std::clamp(converted[k], -1.0f, 1.0f);
-    } else {
-        out.samples = resampler.processStereo(kept);
-        // Filtering can overshoot a full-scale edge a little; keep the promised range.
-        for (float& v : out.samples)
-            v = std::clamp(v, -1.0f, 1.0f);
-    }
+    out.samples = pcm.mono ? resampler.process(kept) : resampler.processStereo(kept);
+    // Filtering can overshoot a full-scale edge a little; keep the promised range.
+    for (float& v : out.samples)
+        v = std::clamp(v, -1.0f, 1.0f);
     if (out.samples.empty()) return Error{"sound has no frames"};
     return out;
 }

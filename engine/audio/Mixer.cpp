@@ -190,22 +190,34 @@ bool Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
 std::size_t Mixer::mixPass(Voice& v, float* out, std::size_t frames) {
     const float* src = v.sound->samples.data();
     const std::size_t total = v.sound->frames();
+    // A mono sound's one sample a frame goes to both sides.
+    const std::size_t ch = v.sound->channels == 1 ? 1 : 2;
+    const std::size_t right = ch - 1;
 
     std::size_t i = 0;
     if (v.step == 1.0) {
         const std::size_t n = std::min(frames, total - v.pos);
-        const float* s = src + 2 * v.pos;
+        const float* s = src + ch * v.pos;
         for (; i < n && v.rampLeft > 0; ++i) {
             v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.gainStep;
-            out[2 * i] += s[2 * i] * v.gain;
-            out[2 * i + 1] += s[2 * i + 1] * v.gain;
+            out[2 * i] += s[ch * i] * v.gain;
+            out[2 * i + 1] += s[ch * i + right] * v.gain;
         }
         if (!v.stopping && v.gain != 0.0f) {
             const float g = v.gain;
             float* o = out + 2 * i;
-            const float* p = s + 2 * i;
-            for (std::size_t k = 0, end = 2 * (n - i); k < end; ++k)
-                o[k] += p[k] * g;
+            if (ch == 2) {
+                const float* p = s + 2 * i;
+                for (std::size_t k = 0, end = 2 * (n - i); k < end; ++k)
+                    o[k] += p[k] * g;
+            } else {
+                const float* p = s + i;
+                for (std::size_t k = 0, end = n - i; k < end; ++k) {
+                    const float x = p[k] * g;
+                    o[2 * k] += x;
+                    o[2 * k + 1] += x;
+                }
+            }
         }
         v.pos += n;
         return n;
@@ -218,8 +230,10 @@ std::size_t Mixer::mixPass(Voice& v, float* out, std::size_t frames) {
                 break;
             const std::size_t next = v.pos + 1 < total ? v.pos + 1 : v.pos;
             const float t = float(v.frac);
-            const float l = src[2 * v.pos] + (src[2 * next] - src[2 * v.pos]) * t;
-            const float r = src[2 * v.pos + 1] + (src[2 * next + 1] - src[2 * v.pos + 1]) * t;
+            const float* a = src + ch * v.pos;
+            const float* b = src + ch * next;
+            const float l = a[0] + (b[0] - a[0]) * t;
+            const float r = a[right] + (b[right] - a[right]) * t;
             out[2 * i] += l * v.gain;
             out[2 * i + 1] += r * v.gain;
             v.frac += v.step;

@@ -301,13 +301,15 @@ TEST(AssetStoreSound, DecodedLengthIsExactAtTheStoreRate) {
         ASSERT_NE(snd, nullptr);
         EXPECT_EQ(snd->sampleRate, c.storeRate);
         EXPECT_EQ(snd->frames(), c.frames);
-        EXPECT_EQ(snd->samples.size(), 2 * c.frames);
+        // Mono stays mono; of more channels the first two are kept.
+        EXPECT_EQ(snd->channels, std::min(c.channels, 2));
+        EXPECT_EQ(snd->samples.size(), std::size_t(snd->channels) * c.frames);
     }
 }
 
 TEST(AssetStoreSound, ResamplingKeepsPitchLevelAndPhase) {
     // Tones at 44.1 kHz must come out as the same tones sampled at 48 kHz: a
-    // mono file on both sides, a stereo file with its sides kept apart.
+    // mono file as mono, a stereo file with its sides kept apart.
     TempDir tmp;
     const auto left = sine(1000, 44100, 1, 0.5, 0.5f), right = sine(3000, 44100, 1, 0.5, 0.25f);
     std::vector<float> stereo;
@@ -323,13 +325,13 @@ TEST(AssetStoreSound, ResamplingKeepsPitchLevelAndPhase) {
     ASSERT_NE(both, nullptr);
     const auto idealLeft = sine(1000, 48000, 1, 0.5, 0.5f),
                idealRight = sine(3000, 48000, 1, 0.5, 0.25f);
+    ASSERT_EQ(mono->channels, 1);
     ASSERT_EQ(mono->frames(), idealLeft.size());
     ASSERT_EQ(both->frames(), idealLeft.size());
     double worst = 0;
     // Away from the edges, where the file starts and stops abruptly.
     for (std::size_t i = 200; i + 200 < idealLeft.size(); ++i) {
-        worst = std::max(worst, double(std::abs(mono->samples[2 * i] - idealLeft[i])));
-        ASSERT_EQ(mono->samples[2 * i], mono->samples[2 * i + 1]) << i;
+        worst = std::max(worst, double(std::abs(mono->samples[i] - idealLeft[i])));
         worst = std::max(worst, double(std::abs(both->samples[2 * i] - idealLeft[i])));
         worst = std::max(worst, double(std::abs(both->samples[2 * i + 1] - idealRight[i])));
     }

@@ -312,6 +312,53 @@ TEST(Mixer, ARateAboveOnePlaysFasterAndEndsSooner) {
     }
 }
 
+TEST(Mixer, AMonoSoundPlaysOnBothSidesExactlyAsItsStereoTwin) {
+    // The same frames kept once (mono) and twice (stereo, equal sides): every
+    // way through the mixer gives the same output to the bit.
+    struct Case {
+        const char* what;
+        int rate;
+        double from, speed, volumeDb;
+        bool loop;
+        std::size_t stopAt; // 0: not stopped
+    };
+    const Case cases[] = {
+        {"at the mixer's rate", kRate, 0.0, 1.0, 0.0, false, 0},
+        {"part way in, turned down", kRate, 0.003, 1.0, -6.0, false, 0},
+        {"looped", kRate, 0.0, 1.0, 0.0, true, 0},
+        {"stopped, fading out", kRate, 0.0, 1.0, 0.0, false, 900},
+        {"at another rate", 44100, 0.0, 1.0, 0.0, false, 0},
+        {"faster, stopped", kRate, 0.0, 1.7, -3.0, false, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto mono = std::make_shared<SoundBuffer>(), stereo = std::make_shared<SoundBuffer>();
+        mono->sampleRate = stereo->sampleRate = c.rate;
+        mono->channels = 1;
+        for (std::size_t i = 0; i < 1500; ++i) {
+            const float v = 0.6f * float(std::sin(double(i) * 0.07)) * float(i % 7) / 7.0f;
+            mono->samples.push_back(v);
+            stereo->samples.insert(stereo->samples.end(), {v, v});
+        }
+        ASSERT_EQ(mono->frames(), stereo->frames());
+        std::vector<float> out[2];
+        for (int k = 0; k < 2; ++k) {
+            Mixer m;
+            const auto id = m.play(k == 0 ? mono : stereo, c.from, c.volumeDb, Mixer::Bus::Effects,
+                                   c.speed, c.loop);
+            ASSERT_NE(id, 0u);
+            out[k] = run(m, c.stopAt ? c.stopAt : 4000, 256);
+            if (c.stopAt) {
+                m.stop(id);
+                const auto rest = run(m, 2000, 256);
+                out[k].insert(out[k].end(), rest.begin(), rest.end());
+            }
+        }
+        ASSERT_EQ(out[0], out[1]);
+        EXPECT_GT(rms(out[0]), 0.01) << "it played";
+    }
+}
+
 TEST(Mixer, GameThreadCanStartAndStopVoicesWhileTheAudioThreadMixes) {
     Mixer m;
     std::atomic<bool> done{false};

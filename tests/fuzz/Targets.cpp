@@ -135,8 +135,10 @@ void sound(const std::uint8_t* data, std::size_t size) {
     auto r = decodeSoundFile(path, 48000);
     ::close(fd);
     if (!r) return;
-    require(!r->samples.empty() && r->samples.size() % 2 == 0, "stereo frames");
-    require(double(r->samples.size()) / 2 <= (kMaxSoundSeconds + 1) * 48000, "within the limit");
+    require(r->channels == 1 || r->channels == 2, "mono or stereo");
+    require(!r->samples.empty() && r->samples.size() % std::size_t(r->channels) == 0,
+            "whole frames");
+    require(double(r->frames()) <= (kMaxSoundSeconds + 1) * 48000, "within the limit");
     for (float v : r->samples)
         require(std::isfinite(v) && v >= -1.0f && v <= 1.0f, "samples within full scale");
 }

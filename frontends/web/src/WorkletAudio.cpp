@@ -46,7 +46,15 @@ int WorkletAudio::soundId(const std::shared_ptr<const SoundBuffer>& sound) {
     }
     const int id = m_nextSound++;
     m_sent.emplace(sound.get(), Sent{id, sound});
-    vantor_js_audio_sound(id, sound->samples.data(), int(sound->frames()), sound->sampleRate);
+    if (sound->channels == 1) {
+        // The worklet plays stereo; a mono sound goes as two equal sides.
+        std::vector<float> both(2 * sound->samples.size());
+        for (std::size_t k = 0; k < sound->samples.size(); ++k)
+            both[2 * k] = both[2 * k + 1] = sound->samples[k];
+        vantor_js_audio_sound(id, both.data(), int(sound->frames()), sound->sampleRate);
+    } else {
+        vantor_js_audio_sound(id, sound->samples.data(), int(sound->frames()), sound->sampleRate);
+    }
     return id;
 }
 
