@@ -67,6 +67,13 @@ std::size_t peakRssBytes() {
     return 0;
 }
 
+std::size_t rssBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
 void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
@@ -103,6 +110,10 @@ struct Screen {
 struct Walk {
     std::string name;
     std::size_t peak = 0, held = 0;
+    // At the frame with the most memory: the memory, the textures, the
+    // window's copies of big pictures and the asset store's pictures and
+    // sounds.
+    std::size_t rss = 0, textures = 0, copies = 0, store = 0;
 };
 
 struct Session {
@@ -162,8 +173,12 @@ void walk(const fs::path& script, Session& s) {
             w.name + " frame " + std::to_string(tree.frameCount()) + " (" + name + ")";
         if (ms > s.slowest) s.slowest = ms, s.slowestAt = at;
         if (cpu > s.slowestCpu) s.slowestCpu = cpu, s.slowestCpuAt = at;
-        w.held = std::max(w.held, painter.scene().textureBytes() +
-                                      (tree.assets() ? tree.assets()->bytesHeld() : 0));
+        const std::size_t textures = painter.scene().textureBytes(),
+                          store = tree.assets() ? tree.assets()->bytesHeld() : 0;
+        w.held = std::max(w.held, textures + store);
+        if (const std::size_t rss = rssBytes(); rss > w.rss)
+            w.rss = rss, w.textures = textures, w.copies = painter.scene().copyBytes(),
+            w.store = store;
         // Every tenth frame, the floor: how long a fixed millisecond takes now.
         if (tree.frameCount() % 10 == 0) {
             const double t0 = seconds();
@@ -185,9 +200,11 @@ void walk(const fs::path& script, Session& s) {
     app.reset();
     fs::remove_all(data);
     w.peak = peakRssBytes();
-    std::printf("%-28s peak %6.1f MB, pictures and sounds held at most %6.1f MB: %.2fx\n",
+    std::printf("%-24s peak %6.1f MB, pictures and sounds held at most %6.1f MB: %.2fx; at the "
+                "fullest frame %6.1f MB: textures %5.1f, copies %4.1f, store %5.1f\n",
                 w.name.c_str(), double(w.peak) / 1e6, double(w.held) / 1e6,
-                w.held ? double(w.peak) / double(w.held) : 0.0);
+                w.held ? double(w.peak) / double(w.held) : 0.0, double(w.rss) / 1e6,
+                double(w.textures) / 1e6, double(w.copies) / 1e6, double(w.store) / 1e6);
     s.walks.push_back(w);
 }
 

@@ -308,6 +308,7 @@ std::size_t AssetStore::bytesHeld() const {
         if (auto alive = e.object.lock()) n += bytesOf(*alive);
     for (const auto& [key, e] : m_sounds)
         if (auto alive = e.object.lock()) n += bytesOf(*alive);
+    if (m_soundAhead) n += m_soundAhead->bytesHeld();
     return n;
 }
 

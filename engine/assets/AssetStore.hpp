@@ -74,7 +74,8 @@ class AssetStore {
     /// Text of a file (prefabs under Scene/), or an Error naming the path.
     Result<std::string> readText(std::string_view logicalPath) const;
 
-    /// Bytes of the decoded pictures and sounds alive now (in use or kept).
+    /// Bytes of the decoded pictures and sounds alive now (in use, kept, or
+    /// decoded ahead and not played yet).
     std::size_t bytesHeld() const;
     /// Bytes of decoded assets kept alive after their last user lets go (default 64 MiB).
     void setRecentBudget(std::size_t bytes);

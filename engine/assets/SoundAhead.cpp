@@ -11,13 +11,7 @@ void SoundAhead::request(const std::vector<std::pair<std::string, std::filesyste
     ++m_batch;
     // What nobody took is let go of, oldest batches first, once it holds
     // more than the budget.
-    auto bytesOf = [&](const std::string& key) -> std::size_t {
-        auto done = std::static_pointer_cast<SoundBuffer>(m_jobs.peek(key));
-        return done ? done->samples.size() * sizeof(float) : 0;
-    };
-    std::size_t held = 0;
-    for (const auto& [key, asked] : m_asked)
-        held += bytesOf(key);
+    std::size_t held = bytesHeld();
     while (held > kUntakenBudget) {
         auto oldest = m_asked.end();
         for (auto it = m_asked.begin(); it != m_asked.end(); ++it)
@@ -55,6 +49,18 @@ std::optional<std::optional<SoundBuffer>> SoundAhead::take(const std::string& ke
     if (!*result) return std::optional<SoundBuffer>{};
     // The job's result is this store's alone: moved out, not copied.
     return std::optional<SoundBuffer>(std::move(*std::static_pointer_cast<SoundBuffer>(*result)));
+}
+
+std::size_t SoundAhead::bytesOf(const std::string& key) const {
+    auto done = std::static_pointer_cast<SoundBuffer>(m_jobs.peek(key));
+    return done ? done->samples.size() * sizeof(float) : 0;
+}
+
+std::size_t SoundAhead::bytesHeld() const {
+    std::size_t held = 0;
+    for (const auto& [key, asked] : m_asked)
+        held += bytesOf(key);
+    return held;
 }
 
 std::size_t SoundAhead::outstanding() const {

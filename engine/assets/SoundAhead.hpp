@@ -37,8 +37,11 @@ class SoundAhead {
     std::optional<std::optional<SoundBuffer>> take(const std::string& key,
                                                    const std::filesystem::path& file);
     std::size_t outstanding() const;
+    /// Bytes of the sounds decoded and not taken yet.
+    std::size_t bytesHeld() const;
 
   private:
+    std::size_t bytesOf(const std::string& key) const;
     struct Asked {
         std::filesystem::path file;
         std::uint64_t batch = 0;

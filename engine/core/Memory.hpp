@@ -9,8 +9,7 @@ namespace vantor {
 /// directly each time such a block is freed, up to 32 MB; from then on a
 /// screen's pictures come from the heap, and what a screen left behind stays
 /// with the process, between the blocks still in use, as the next screen
-/// asks for its own. Through a session of every screen that doubled the
-/// peak.
+/// asks for its own.
 void returnBigBlocksToTheSystem();
 
 } // namespace vantor

@@ -59,6 +59,8 @@ class SceneRenderer : public PictureSource, public PictureHints {
     std::size_t texturesHeld() const;
     /// Bytes of the textures held.
     std::size_t textureBytes() const;
+    /// Bytes of the copies of big pictures at the window's size.
+    std::size_t copyBytes() const { return m_scaler.bytes(); }
     std::uint64_t texturesPrepared() const { return m_prepared; }
     /// Pictures asked for and not ready yet.
     std::size_t texturesPending() const { return m_ahead.outstanding(); }
