@@ -56,7 +56,7 @@ def part(name, picture, position, scale=2.5, **kw):
 
 
 def glow(name, position, scale, opacity=0.0, color=GLOW, **kw):
-    return pic(name, LIGHT, position=position, scale=scale, opacity=opacity, color=color, **kw)
+    return pic(name, LIGHT, position=position, scale=scale, opacity=opacity, color=color, blend="add", **kw)
 
 
 def hint(kind, angle=0.0, at=(0, 0)):
@@ -427,10 +427,10 @@ def round_spark():
     """One round: a two-frame muzzle flash, a wisp, a tracer to the target and its spark there."""
     dist = BLAST[0] - MUZZLE[0] - 200
     root = emitter("RV-73_Spark", amount=6, lifetime=0.16, speed=1400, spread=14, direction=0.0,
-                   gravity=[0, 0], particle_scale=1.4, picture=SPARK, color="ffd890",
+                   gravity=[0, 0], particle_scale=1.4, picture=SPARK, blend="add", color="ffd890",
                    children=[
-                       pic("Fire", T + "Muzzle.png", position=[230, 0], scale=[1.6, 1.3], opacity=0.0),
-                       pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff4d0"),
+                       pic("Fire", T + "Muzzle.png", position=[230, 0], scale=[1.6, 1.3], opacity=0.0, blend="add"),
+                       pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff4d0", blend="add"),
                        pic("Tracer", T + "Tracer.png", position=[300, 0], scale=[2.0, 1.0], opacity=0.0),
                        pic("Hit", T + "Impact.png", position=[dist, 190], scale=[0.8, 0.8], opacity=0.0),
                        self_removing(0.3, [
@@ -449,10 +449,10 @@ def round_spark():
 
 def rocket_spark():
     root = emitter("RV-73_Rocket_Spark", amount=30, lifetime=0.5, speed=900, spread=30, direction=0.0,
-                   gravity=[0, 300], particle_scale=2.0, picture=SPARK, color="ffc060",
+                   gravity=[0, 300], particle_scale=2.0, picture=SPARK, blend="add", color="ffc060",
                    children=[
-                       pic("Fire", T + "Muzzle.png", position=[420, 0], scale=[3.4, 2.6], opacity=0.0),
-                       pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff0c0"),
+                       pic("Fire", T + "Muzzle.png", position=[420, 0], scale=[3.4, 2.6], opacity=0.0, blend="add"),
+                       pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff0c0", blend="add"),
                        pic("Back_Blast", T + "Smoke.png", position=[-1800, 0], scale=[3.0, 2.0], opacity=0.0),
                        emitter("Smoke", position=[-200, 0], amount=18, lifetime=1.4, speed=260, spread=60,
                                direction=180.0, gravity=[0, -140], particle_scale=5.0,
@@ -471,16 +471,16 @@ def rocket_spark():
 
 def explosion():
     root = emitter("RV-73_Hisatsu", amount=48, lifetime=1.1, speed=1500, spread=180, direction=-90.0,
-                   gravity=[0, 1800], particle_scale=2.2, picture=SPARK, color="ffd27a",
+                   gravity=[0, 1800], particle_scale=2.2, picture=SPARK, blend="add", color="ffd27a",
                    children=[
                        pic("Glare", LIGHT, scale=[40, 40], opacity=0.0, color="fff0d8",
                            comment="the flash that fills the view, soft to its edges"),
                        emitter("Smoke", amount=24, lifetime=2.2, speed=320, spread=120, direction=-90.0,
                                gravity=[0, -220], particle_scale=7.0, picture=T + "Smoke.png",
                                color="b4b8c090"),
-                       pic("Flame", LIGHT, scale=[0, 0], opacity=0.0, color="ff8a30"),
+                       pic("Flame", LIGHT, scale=[0, 0], opacity=0.0, color="ff8a30", blend="add"),
                        pic("Fireball", T + "Fireball.png", scale=[0, 0], opacity=0.0, color="ffb060"),
-                       pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="ffffff"),
+                       pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="ffffff", blend="add"),
                        pic("Shock", T + "Shockwave.png", scale=[0.5, 0.5], opacity=0.0),
                        self_removing(2.4, [
                            P("Glare", "opacity", [[0, 1.0], [0.05, 0.9], [0.5, 0.0]]),

@@ -49,9 +49,11 @@ def per_suit(pattern):
     return variant_look([[k, "picture", pattern % k] for k in KEYS])
 
 
-def tint(name, picture, position, scale, opacity=0.0, **kw):
-    """A light picture in the variant's glow colour."""
-    return {**pic(name, picture, position=position, scale=scale, opacity=opacity, **kw), **glow_look()}
+def tint(name, picture, position, scale, opacity=0.0, blend="add", **kw):
+    """A light picture in the variant's glow colour, added to what is below (a full-screen
+    glare is laid over instead, so the suit stays readable in it)."""
+    return {**pic(name, picture, position=position, scale=scale, opacity=opacity, blend=blend, **kw),
+            **glow_look()}
 
 
 def extra(name):
@@ -130,10 +132,10 @@ def belt():
                    {"name": "Battery", "kind": "Picture", "picture": K + "Battery_Cells.png",
                     "material": {"progress_value": 0.0, "progress_from": "left"}, **glow_look()},
                    {"name": "Glow", "kind": "Picture", "picture": K + "Battery_Glow.png",
-                    "opacity": 0.75, "material": {"progress_value": 0.0, "progress_from": "left"},
+                    "opacity": 0.75, "blend": "add", "material": {"progress_value": 0.0, "progress_from": "left"},
                     **glow_look()},
                    {**pic("Charge", K + "Battery_Cells.png", opacity=0.0, color="ffffff",
-                          material={"progress_value": 0.0, "progress_from": "left"}),
+                          material={"progress_value": 0.0, "progress_from": "left"}, blend="add"),
                     "comment": "the cells lighting up during a transformation, over the meter"},
                    *[rect("Cell_Gap_%d" % i, [x, 0], [8, 112], "1a1d22", centered=True)
                      for i, x in enumerate([-58, -19, 19, 58], 1)],
@@ -189,15 +191,15 @@ def fx():
         tint("Shock", K + "Shockwave.png", BELT_AT, [0.3, 0.3]),
         {"name": "Sparks", "kind": "ParticleEmitter", "position": BELT_AT, "emitting": False, "amount": 36,
          "lifetime": 0.8, "speed": 620, "spread": 180, "direction": -90.0, "gravity": [0, 900],
-         "particle_scale": 1.3, "picture": "Texture/Ui/Spark.png", "color": "fff2c0"},
+         "particle_scale": 1.3, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "fff2c0"},
         {"name": "Rise", "kind": "ParticleEmitter", "position": [960, 940], "emitting": False, "amount": 30,
          "lifetime": 1.0, "speed": 420, "spread": 30, "direction": -90.0, "gravity": [0, -200],
-         "particle_scale": 1.2, "picture": "Texture/Ui/Spark.png", **glow_look()},
+         "particle_scale": 1.2, "picture": "Texture/Ui/Spark.png", "blend": "add", **glow_look()},
         {"name": "Explode", "position": [960, 540], **follow,
          "comment": "where the finishers' explosions are attached"},
         robot_cut(),
         {"name": "Flash", "position": [960, 540], **follow, "children": [
-            tint("Light", K + "Glare.png", [0, 0], [2.2, 2.2])]},
+            tint("Light", K + "Glare.png", [0, 0], [2.2, 2.2], blend="mix")]},
     ]}
 
 

@@ -119,12 +119,12 @@ def ln38():
                 {**shadow([-1022, 414], 1500), "comment": "the tube's own floor shadow, which goes away with it"},
                 TUBE.picture("Body", "Texture/Kordan/LN-38_Body.png"),
                 pic("Heat", LIGHT, position=add(LN38_MUZZLE, [180, 0]), scale=[3.2, 1.4], opacity=0.0,
-                    color="ff7a2a"),
+                    color="ff7a2a", blend="add"),
                 pump(),
                 {"name": "Spark_Point", "position": LN38_MUZZLE}]}
     trigger = {"name": "Trigger", "position": LN38_PIN, "children": [
         GRIP.picture("Blade", "Texture/Kordan/PV-47_Trigger.png", LN38_PIN, flip_h=True),
-        {**pic("Trigger", LIGHT, position=[-26, 90], scale=[0.5, 0.5], color="ff3b3b"),
+        {**pic("Trigger", LIGHT, position=[-26, 90], scale=[0.5, 0.5], color="ff3b3b", blend="add"),
          "comment": "the trigger's ready lamp; it goes dark while the heavy shot plays"}]}
     summon = {"name": "LN-38_Summon", "position": [-700, TUBE_Y], "comment": "grab here and pull the "
               "launcher in to the right", "children": [
@@ -211,7 +211,7 @@ def dg85():
          "children": [{"name": "Blade", "position": [2172, 0], "children": [blade_pic]}]},
         handle,
         rect("Mouth", [870, 0], [40, 250], "15181d", centered=True),
-        pic("Lamp", LIGHT, position=[1900, 0], scale=[0.7, 0.5], color="5fd3ff", opacity=0.8),
+        pic("Lamp", LIGHT, position=[1900, 0], scale=[0.7, 0.5], color="5fd3ff", opacity=0.8, blend="add"),
         {"name": "Trigger_Mask", "position": KNIFE_PIN, "comment": "the flick lever on the handle's back",
          "children": [rect("Lever", [-60, -30], [140, 60], "c9ced6"),
                       rect("Tip", [60, -40], [40, 80], "5fd3ff")]},
@@ -283,9 +283,9 @@ def ln38_spark():
                        "of sparks; it removes itself.", "root": {
         "name": "LN-38_Spark", "kind": "ParticleEmitter", "one_shot": True, "amount": 26, "lifetime": 0.35,
         "speed": 1100, "spread": 22, "direction": 180.0, "gravity": [0, 300], "particle_scale": 1.4,
-        "picture": SPARK, "color": "ffc060", "children": [
-            pic("Fire", "Texture/Kordan/LN-38_Muzzle.png", position=[-230, 0], flip_h=True, scale=[0, 0], opacity=0.0),
-            pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff4d0"),
+        "picture": SPARK, "blend": "add", "color": "ffc060", "children": [
+            pic("Fire", "Texture/Kordan/LN-38_Muzzle.png", position=[-230, 0], flip_h=True, scale=[0, 0], opacity=0.0, blend="add"),
+            pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff4d0", blend="add"),
             self_removing(0.4, [
                 P("Fire", "scale", [[0, [0.6, 0.8]], [0.04, [1.2, 1.3]], [0.16, [0.8, 0.5]]]),
                 P("Fire", "opacity", [[0, 1.0], [0.16, 0.0]]),
@@ -299,10 +299,10 @@ def explosion(name, size, length, comment, debris=40):
     return {"comment": comment, "root": {
         "name": name, "kind": "ParticleEmitter", "one_shot": True, "amount": debris, "lifetime": 0.9,
         "speed": 1300 * s, "spread": 180, "direction": -90.0, "gravity": [0, 1400], "particle_scale": 1.8 * s,
-        "picture": SPARK, "color": "ffb040", "children": [
+        "picture": SPARK, "blend": "add", "color": "ffb040", "children": [
             pic("Smoke", "Texture/Kordan/Smoke.png", scale=[0, 0], opacity=0.0),
             pic("Fireball", "Texture/Kordan/LN-38_Fireball.png", scale=[0, 0], opacity=0.0),
-            pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff4d0"),
+            pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="fff4d0", blend="add"),
             pic("Ring", "Texture/Kordan/Shockwave.png", scale=[0, 0], opacity=0.0, color="ffd8a0"),
             self_removing(length, [
                 P("Core", "scale", [[0, [0.6 * s, 0.6 * s]], [0.06, [2.6 * s, 2.6 * s]], [0.35, [1.4 * s, 1.4 * s]]]),
@@ -323,9 +323,9 @@ def blade_spark():
                        "with gravity; it removes itself.", "root": {
         "name": "Spark_Long", "kind": "ParticleEmitter", "one_shot": True, "amount": 22, "lifetime": 0.45,
         "speed": 1100, "spread": 70, "direction": -90.0, "gravity": [0, 1800], "particle_scale": 2.0,
-        "picture": SPARK, "color": "e8f4ff", "children": [
-            pic("Streak", "Texture/Kordan/Blade_Streak.png", scale=[0, 0], opacity=0.0),
-            pic("Star", FLASH, scale=[0, 0], opacity=0.0, color="ffffff"),
+        "picture": SPARK, "blend": "add", "color": "e8f4ff", "children": [
+            pic("Streak", "Texture/Kordan/Blade_Streak.png", scale=[0, 0], opacity=0.0, blend="add"),
+            pic("Star", FLASH, scale=[0, 0], opacity=0.0, color="ffffff", blend="add"),
             self_removing(0.5, [
                 P("Streak", "scale", [[0, [0.8, 1.2]], [0.06, [4.6, 1.8]], [0.3, [5.6, 0.5]]]),
                 P("Streak", "position", [[0, [300, 0]], [0.3, [-300, 0]]]),

@@ -37,7 +37,7 @@ def sb29():
             {**SWORD.picture("Blade", "Texture/Kordan/SB-29_Blade.png"), **taviro("Blade")},
             {**SWORD.picture("Mask", "Texture/Kordan/SB-29_Cover.png", color="3a404a"),
              "comment": "the cover over the folded blade"}]},
-        pic("Hinge", LIGHT, scale=[0.5, 0.5], opacity=0.8, **glow_look()),
+        pic("Hinge", LIGHT, scale=[0.5, 0.5], opacity=0.8, **glow_look(), blend="add"),
         {"name": "Spark_Point", "position": [380, 0]},
         hint("Hint_Body", [-120, 0], "udah_henshin", done="SB_29_blade", scale=1.4),
         button("SB_29_Body_Hold", [0, 0], [1500, 340], comment="the sword's body: open it, then slash"),
@@ -79,7 +79,7 @@ def hk16():
         {"name": "Claw", "position": [-1290, 0], "children": [
             string, CLAW.picture("Head", "Texture/Kordan/HK-16_Claw.png", origin=(-1290, 0))]},
         CLAW.picture("Body", "Texture/Kordan/HK-16_Body.png"),
-        pic("Mouth", LIGHT, position=[-1300, 0], scale=[0.6, 1.0], opacity=1.0, **glow_look()),
+        pic("Mouth", LIGHT, position=[-1300, 0], scale=[0.6, 1.0], opacity=1.0, **glow_look(), blend="add"),
         {"name": "Audio", "kind": "SoundPlayer", "comment": "the claw's own sounds, played by its string"},
         hint("Hint_Shoot", [-1480, 0], "udah_henshin !HK_16_claw", done="HK_16_claw", scale=1.4),
         hint("Hint_Reel", [-1480, 0], "udah_henshin HK_16_claw", once=False, idle=False, scale=1.4),
@@ -98,7 +98,7 @@ def rocket(n):
     missile = {"name": "Missile", "children": [
         pic("Trail", "Texture/Kordan/Missile_Trail.png", position=[-136, 0], scale=[0.0, 0.8], opacity=0.0),
         pic("Flame", "Texture/Kordan/LN-38_Muzzle.png", position=[-290, 0], flip_h=True, scale=[0.6, 0.5],
-            opacity=0.0),
+            opacity=0.0, blend="add"),
         pic("Body", "Texture/Kordan/Volgar.png", region=MISSILE_REGION, scale=[1.4, 1.4])]}
     fly = [[0, [0, 0]], [0.08, [60, 0]], [0.25, [320, -40]], [0.4, [820, -150]], [0.6, [1900, -430]]]
     launch = anim("Launch", 1.3, [
@@ -126,7 +126,7 @@ def rocket(n):
     ], "the missile back in its tube")
     return {"name": "Rocket_%d" % n, "position": [286, y], "children": [
         missile,
-        pic("Mouth", FLASH, position=[-136, 0], scale=[0.5, 0.35], opacity=0.0, color="ffd080"),
+        pic("Mouth", FLASH, position=[-136, 0], scale=[0.5, 0.35], opacity=0.0, color="ffd080", blend="add"),
         pic("Puff", "Texture/Kordan/Gun_Smoke.png", position=[120, 0], scale=[0.5, 0.4], opacity=0.0),
         {"name": "Launcher", "kind": "AnimationPlayer", "animations": [launch, reset]}]}
 
@@ -166,7 +166,7 @@ def vortig():
                 {"name": "Stick", "position": [-1112, 0], "children": [
                     rod, {"name": "Spark_Point", "position": [227, 0]}]},
                 pic("Grip", BATON_PIC, position=[-620, 0], region=GRIP_REGION, scale=[2.0, 1.67]),
-                pic("Lamp", LIGHT, position=[-1060, 0], scale=[0.8, 1.2], opacity=0.7, color="ff3b3b"),
+                pic("Lamp", LIGHT, position=[-1060, 0], scale=[0.8, 1.2], opacity=0.7, color="ff3b3b", blend="add"),
                 {"name": "Trigger", "position": BATON_TRIGGER, "children": [
                     BATON_TRIGGER_PIC.picture("Blade", "Texture/Kordan/PV-47_Trigger.png", flip_h=True)]},
                 hint("Hint_Trigger", add(BATON_TRIGGER, [-20, 190]), "udah_henshin !vortig_accel_stick",
@@ -234,12 +234,12 @@ def sb29_spark():
                        "white streak inside it, a star and sparks; it removes itself.", "root": {
         "name": "SB-29_Spark_Long", "kind": "ParticleEmitter", "one_shot": True, "amount": 30, "lifetime": 0.5,
         "speed": 950, "spread": 80, "direction": -60.0, "gravity": [0, 1400], "particle_scale": 1.3,
-        "picture": SPARK, "color": "fff2e0", "children": [
-            {**pic("Arc", "Texture/Kordan/Blade_Streak.png", scale=[0, 0], opacity=0.0, rotation=-18.0),
+        "picture": SPARK, "blend": "add", "color": "fff2e0", "children": [
+            {**pic("Arc", "Texture/Kordan/Blade_Streak.png", scale=[0, 0], opacity=0.0, rotation=-18.0, blend="add"),
              **glow_look()},
             pic("Edge", "Texture/Kordan/Blade_Streak.png", scale=[0, 0], opacity=0.0, rotation=-18.0,
-                color="ffffff"),
-            pic("Star", FLASH, scale=[0, 0], opacity=0.0, color="ffffff"),
+                color="ffffff", blend="add"),
+            pic("Star", FLASH, scale=[0, 0], opacity=0.0, color="ffffff", blend="add"),
             self_removing(0.55, [
                 P("Arc", "scale", [[0, [0.6, 1.4]], [0.08, [4.2, 1.8]], [0.4, [5.0, 0.5]]]),
                 P("Arc", "rotation", [[0, -30.0], [0.2, 6.0]]),

@@ -31,7 +31,7 @@ def sky(clouds):
     kids.append(rect("Kilat", [0, 0], [1920, 1080], "e8f2ff", opacity=0))
     for k, (x, y, r, s, f) in enumerate(BOLTS):
         kids.append(pic(f"Bledek_{k + 1}", "Texture/Menu/Bledek.png", [x, y], rotation=r,
-                        scale=[s, s], flip_h=f, opacity=0))
+                        scale=[s, s], flip_h=f, opacity=0, blend="add"))
     return node("Langit", kids)
 
 
@@ -115,7 +115,7 @@ menu_logo = node("Menu_Logo", [
     pic("Plate_Judul", "Texture/Menu/Plate.png", [960, 105], scale=[1.75, 1.05]),
     label("Judul", "CHOOSE YOUR HERO", [460, 60], [1000, 90], 64, color="ffe9a8"),
     node("Logo", [
-        pic("Sorot", "Texture/Ani/Light.png", [960, -20], scale=[3.2, 3.2], opacity=0.35),
+        pic("Sorot", "Texture/Ani/Light.png", [960, -20], scale=[3.2, 3.2], opacity=0.35, blend="add"),
         node("Button_Scroll", strip_children, [LOGO_POS[2], 0]),
     ], [0, 500]),
     pic("Plate_Hint", "Texture/Menu/Plate.png", [960, 955], scale=[2.2, 0.75]),

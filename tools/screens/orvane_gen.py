@@ -810,14 +810,14 @@ stages = [
 ]
 
 belakang = {"name": "Belakang", "comment": "light behind the finisher poses", "children": [
-    pic("Rays", "Texture/Orvane/Fx_Rays.png", position=[960, 620], opacity=0.0, scale=[3.0, 3.0]),
-    pic("Aura", "Texture/Orvane/Fx_Aura.png", position=[960, 640], opacity=0.0, scale=[2.6, 3.2]),
+    pic("Rays", "Texture/Orvane/Fx_Rays.png", position=[960, 620], opacity=0.0, scale=[3.0, 3.0], blend="add"),
+    pic("Aura", "Texture/Orvane/Fx_Aura.png", position=[960, 640], opacity=0.0, scale=[2.6, 3.2], blend="add"),
     {"name": "Api", "kind": "ParticleEmitter", "position": [960, 1180], "emitting": False, "amount": 40,
      "lifetime": 1.1, "speed": 900, "spread": 28, "direction": -90.0, "gravity": [0, -300],
-     "particle_scale": 2.6, "picture": "Texture/Ui/Spark.png", "color": "ff8a2a"},
+     "particle_scale": 2.6, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ff8a2a"},
     {"name": "Percikan", "kind": "ParticleEmitter", "position": [960, 1060], "emitting": False, "amount": 30,
      "lifetime": 0.9, "speed": 520, "spread": 40, "direction": -90.0, "gravity": [0, -200],
-     "particle_scale": 1.4, "picture": "Texture/Ui/Spark.png", "color": "ff3030"},
+     "particle_scale": 1.4, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ff3030"},
 ]}
 
 body = {"name": "Body", "kind": "Picture", "picture": "Texture/Normal_Body/Baju_5.jpg", "position": BODY,
@@ -825,32 +825,32 @@ body = {"name": "Body", "kind": "Picture", "picture": "Texture/Normal_Body/Baju_
             {"name": "Body_Whirl", "kind": "Picture", "picture": None, "opacity": 0.0},
             # Light over the standing body (its JPEG hides whatever lies behind it), under the belt.
             {"name": "Depan", "children": [
-                pic("Rays", "Texture/Orvane/Fx_Rays.png", position=[0, -80], opacity=0.0, scale=[3.0, 3.0]),
-                pic("Aura", "Texture/Orvane/Fx_Aura.png", position=[0, -60], opacity=0.0, scale=[2.6, 3.2]),
+                pic("Rays", "Texture/Orvane/Fx_Rays.png", position=[0, -80], opacity=0.0, scale=[3.0, 3.0], blend="add"),
+                pic("Aura", "Texture/Orvane/Fx_Aura.png", position=[0, -60], opacity=0.0, scale=[2.6, 3.2], blend="add"),
                 {"name": "Api", "kind": "ParticleEmitter", "position": [0, 480], "emitting": False,
                  "amount": 40, "lifetime": 1.1, "speed": 900, "spread": 28, "direction": -90.0,
-                 "gravity": [0, -300], "particle_scale": 2.6, "picture": "Texture/Ui/Spark.png",
+                 "gravity": [0, -300], "particle_scale": 2.6, "picture": "Texture/Ui/Spark.png", "blend": "add",
                  "color": "ff8a2a"}]},
             {**pic("Sabuk_Tetap", GROUND_BELT, position=BELT, scale=[BELT_S, BELT_S], opacity=0.0),
              "comment": "the belt worn while transformed",
              "children": [pic("Lampu", LAMP["Ground"], position=[0, 11], scale=[1.15, 1.15], opacity=0.0,
-                              children=[pic("Halo", "Texture/Ani/Light.png", scale=[1.4, 1.4], opacity=0.35)])]},
+                              children=[pic("Halo", "Texture/Ani/Light.png", scale=[1.4, 1.4], opacity=0.35, blend="add")])]},
             picture("Sabuk", BELT, scale=[BELT_S, BELT_S], opacity=0.0),
             {"name": "Gelap", "kind": "Rect", "centered": True, "size": [2400, 1500], "color": "000000",
              "opacity": 0.0, "comment": "darkness over the figure and the belt while its lamps whirl"},
             # Lights on black: kept inside the buckle's round face even while they turn.
-            picture("Sabuk_Whirl_Pinggir", LENS, scale=[0.5, 0.5], opacity=0.0),
-            picture("Sabuk_Whirl_Lampu", LENS, scale=[0.5, 0.5], opacity=0.0),
+            picture("Sabuk_Whirl_Pinggir", LENS, scale=[0.5, 0.5], opacity=0.0, blend="add"),
+            picture("Sabuk_Whirl_Lampu", LENS, scale=[0.5, 0.5], opacity=0.0, blend="add"),
             picture("Lampu_Kiri", SIDE_L, scale=[0.8, 0.8], opacity=0.0),
             picture("Lampu_Kanan", SIDE_R, scale=[0.8, 0.8], opacity=0.0),
             picture("Lampu_Tengah", LENS, scale=[1.2, 1.2], opacity=0.0),
-            pic("Cincin", "Texture/Orvane/Fx_Ring.png", position=LENS, opacity=0.0, scale=[0.3, 0.3]),
-            pic("Mata", "Texture/Ani/Light.png", position=[0, -470], opacity=0.0, scale=[1.2, 0.3]),
+            pic("Cincin", "Texture/Orvane/Fx_Ring.png", position=LENS, opacity=0.0, scale=[0.3, 0.3], blend="add"),
+            pic("Mata", "Texture/Ani/Light.png", position=[0, -470], opacity=0.0, scale=[1.2, 0.3], blend="add"),
         ]}
 
 pose = {"name": "Pose", "kind": "Picture", "picture": "Texture/Orvane/Pose_Ground_Crouch.png",
         "position": CROUCH_AT, "opacity": 0.0, "comment": "the finisher poses, swapped by the animations"}
-trail = pic("Trail", "Texture/Orvane/Fx_Streak.png", position=[700, 300], opacity=0.0)
+trail = pic("Trail", "Texture/Orvane/Fx_Streak.png", position=[700, 300], opacity=0.0, blend="add")
 
 
 def weapon_at(view):
@@ -859,7 +859,7 @@ def weapon_at(view):
 
 def glow_node(name, player_name, tracks, length, glow_pic, position=None, **kw):
     d = {"name": name, "children": [
-        pic("Cahaya", glow_pic, opacity=0.0, **kw),
+        pic("Cahaya", glow_pic, opacity=0.0, **kw, blend="add"),
         glow_player(player_name, length, tracks)]}
     if position is not None:
         d["position"] = position
@@ -872,7 +872,7 @@ flame_sword = {**picture("Flame_Sword", weapon_at(FLAME_VIEW), scale=[WEAPON_S, 
     *[picture("Tanduk%d" % i, HORNS[i][0], offset=[150, 0], rotation=float(HORNS[i][1])) for i in range(1, 5)],
     {"name": "Api", "kind": "ParticleEmitter", "position": [-200, 0], "emitting": False, "amount": 36,
      "lifetime": 0.8, "speed": 500, "spread": 60, "direction": -90.0, "gravity": [0, -500],
-     "particle_scale": 3.4, "picture": "Texture/Ui/Spark.png", "color": "ff7a2a"},
+     "particle_scale": 3.4, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ff7a2a"},
     glow_node("Glow", "Glow", [op("Cahaya", [[0, 0.0], [0.05, 1.0], [0.45, 0.0]]),
                                sc("Cahaya", [[0, [0.6, 1.0]], [0.45, [1.4, 1.0]]])], 0.45,
               "Texture/Orvane/Fx_Streak.png", scale=[4.0, 2.4], color="ff9a50"),
@@ -899,15 +899,15 @@ smoke = {"name": "Haseup", "kind": "ParticleEmitter", "position": [vx(STORM_VIEW
 dual_summon = {"name": "Summon", "position": [960, 700], "children": [
     {"name": "Gelap", "kind": "Rect", "centered": True, "size": [2400, 1500], "color": "000000", "opacity": 0.0,
      "position": [0, -160]},
-    picture("Bayangan", [0, 19], opacity=0.0, scale=[1.0, 1.0]),
+    picture("Bayangan", [0, 19], opacity=0.0, scale=[1.0, 1.0], blend="add"),
     {**picture("Pedang", [0, 19], opacity=0.0),
-     "children": [picture("Cahaya", [0, 0], opacity=0.0, scale=[0.8, 0.8])]},
-    {**picture("Lampu1", [-560, 19], opacity=0.0, scale=[1.2, 1.2]),
-     "children": [picture("Lampu1", [0, -60], opacity=0.0, scale=[0.5, 0.5]),
-                  picture("Lampu2", [0, 60], opacity=0.0, scale=[0.7, 0.7])]},
-    {**picture("Lampu2", [560, 19], opacity=0.0, scale=[1.2, 1.2]),
-     "children": [picture("Lampu2", [0, -60], opacity=0.0, scale=[0.5, 0.5]),
-                  picture("Lampu3", [0, 60], opacity=0.0, scale=[0.7, 0.7])]},
+     "children": [picture("Cahaya", [0, 0], opacity=0.0, scale=[0.8, 0.8], blend="add")]},
+    {**picture("Lampu1", [-560, 19], opacity=0.0, scale=[1.2, 1.2], blend="add"),
+     "children": [picture("Lampu1", [0, -60], opacity=0.0, scale=[0.5, 0.5], blend="add"),
+                  picture("Lampu2", [0, 60], opacity=0.0, scale=[0.7, 0.7], blend="add")]},
+    {**picture("Lampu2", [560, 19], opacity=0.0, scale=[1.2, 1.2], blend="add"),
+     "children": [picture("Lampu2", [0, -60], opacity=0.0, scale=[0.5, 0.5], blend="add"),
+                  picture("Lampu3", [0, 60], opacity=0.0, scale=[0.7, 0.7], blend="add")]},
 ]}
 
 dual_glow = [op("Cahaya", [[0, 0.0], [0.04, 1.0], [0.35, 0.0]]), sc("Cahaya", [[0, [1.2, 1.4]], [0.35, [2.6, 1.6]]])]
@@ -917,10 +917,10 @@ dual_model = {"name": "Model", "children": [
     {**picture("Dual", weapon_at(BURN_VIEW), scale=[WEAPON_S, WEAPON_S]), "children": [
         {"name": "Api_Kiri", "kind": "ParticleEmitter", "position": [-700, 0], "emitting": False, "amount": 40,
          "lifetime": 0.8, "speed": 420, "spread": 70, "direction": -90.0, "gravity": [0, -600],
-         "particle_scale": 3.6, "picture": "Texture/Ui/Spark.png", "color": "ff7a1a"},
+         "particle_scale": 3.6, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ff7a1a"},
         {"name": "Api_Kanan", "kind": "ParticleEmitter", "position": [700, 0], "emitting": False, "amount": 40,
          "lifetime": 0.8, "speed": 420, "spread": 70, "direction": -90.0, "gravity": [0, -600],
-         "particle_scale": 3.6, "picture": "Texture/Ui/Spark.png", "color": "ffb030"},
+         "particle_scale": 3.6, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ffb030"},
         {"name": "Burn_Hisatsu", "kind": "Timer", "wait_time": 0.6},
         glow_node("Glow_Kiri", "Glow_Kiri", dual_glow, 0.35, "Texture/Orvane/Fx_Streak.png", position=[-700, 0],
                   color="ffb040"),
@@ -932,7 +932,7 @@ dual_model = {"name": "Model", "children": [
 senjata = {"name": "Senjata", "children": [
     picture("Sword", SABUK, opacity=0.0, rotation=-90.0),
     picture("Mask", at_body(BELT), opacity=0.0, scale=[BELT_S, BELT_S]),
-    pic("Kilau", "Texture/Ani/Light.png", position=SABUK, opacity=0.0),
+    pic("Kilau", "Texture/Ani/Light.png", position=SABUK, opacity=0.0, blend="add"),
     flame_sword, storm_sword, smoke,
     {"name": "Dual_Sword", "children": [dual_summon, dual_model]},
 ]}
@@ -997,14 +997,14 @@ petunjuk = {"name": "Petunjuk", "children": [
 fx = {"name": "FX", "children": [
     {"name": "Kick", "position": KICK_AT, "children": [
         pic("Retak", "Texture/Ani/Crack2.png", opacity=0.0),
-        pic("Gelombang", "Texture/Orvane/Fx_Shockwave.png", opacity=0.0),
-        pic("Burst", "Texture/Orvane/Fx_Burst.png", opacity=0.0),
-        pic("Flash", "Texture/Ani/Flash.png", opacity=0.0)]},
+        pic("Gelombang", "Texture/Orvane/Fx_Shockwave.png", opacity=0.0, blend="add"),
+        pic("Burst", "Texture/Orvane/Fx_Burst.png", opacity=0.0, blend="add"),
+        pic("Flash", "Texture/Ani/Flash.png", opacity=0.0, blend="add")]},
     {"name": "Shining", "children": [
         {"name": "Shine_Transform", "children": [
             {"name": "Gelap", "kind": "Rect", "centered": True, "size": [2400, 1400], "color": "000000",
              "position": [960, 540], "opacity": 0.0},
-            picture("Background_Glow", BODY, opacity=0.0),
+            picture("Background_Glow", BODY, opacity=0.0, blend="add"),
             {"name": "Retakan", "children": [
                 picture("Retak_1", at_body([-90, -300]), opacity=0.0, scale=[0.8, 0.8]),
                 picture("Retak_2", at_body([110, -60]), opacity=0.0, scale=[0.8, 0.8], rotation=70.0),
@@ -1013,13 +1013,13 @@ fx = {"name": "FX", "children": [
             {"name": "Pecahan", "children": [picture("Pecah_%d" % i, BODY, opacity=0.0) for i in range(1, 8)]},
             picture("Gigi_Sabuk", SABUK, opacity=0.0, scale=[BELT_S, BELT_S]),
             {"name": "Sun", "position": [960, 540], "opacity": 0.0, "script": "Camera_Follower", "children": [
-                pic("Cahaya", "Texture/Orvane/Fx_Rays.png", scale=[2.0, 2.0], color="fff0b0")]},
+                pic("Cahaya", "Texture/Orvane/Fx_Rays.png", scale=[2.0, 2.0], color="fff0b0", blend="add")]},
         ]}]},
     {"name": "Explode", "position": [960, 540], "script": "Camera_Follower", "children": [
-        pic("Burst", "Texture/Orvane/Fx_Burst.png", opacity=0.0),
-        pic("Slash", "Texture/Orvane/Fx_Streak.png", opacity=0.0),
-        pic("Petir", "Texture/Orvane/Fx_Bolt.png", opacity=0.0, position=[40, -60]),
-        pic("Ring", "Texture/Orvane/Fx_Shockwave.png", opacity=0.0),
+        pic("Burst", "Texture/Orvane/Fx_Burst.png", opacity=0.0, blend="add"),
+        pic("Slash", "Texture/Orvane/Fx_Streak.png", opacity=0.0, blend="add"),
+        pic("Petir", "Texture/Orvane/Fx_Bolt.png", opacity=0.0, position=[40, -60], blend="add"),
+        pic("Ring", "Texture/Orvane/Fx_Shockwave.png", opacity=0.0, blend="add"),
         pic("Flash", "Texture/Orvane/Fx_Glare.png", opacity=0.0, scale=[2.05, 2.05]),
     ]},
 ]}
@@ -1133,10 +1133,10 @@ spark_shine_kick = spark_prefab(
     "The Shine kick's hit: a white-gold star, a burst and sparks flying out where the kick lands; "
     "it removes itself.",
     {"position": KICK_AT, "amount": 40, "lifetime": 0.7, "speed": 1000, "spread": 180, "direction": 0.0,
-     "gravity": [0, 900], "particle_scale": 1.8, "picture": "Texture/Ui/Spark.png", "color": "ffe680"},
+     "gravity": [0, 900], "particle_scale": 1.8, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ffe680"},
     "Texture/Ani/Flash.png", "fff4c0", 0.9,
     ([[0, [0.3, 0.3]], [0.1, [1.8, 1.8]], [0.6, [2.4, 2.4]]], [[0, 1.0], [0.1, 1.0], [0.6, 0.0]]),
-    [pic("Bintang", "Texture/Ani/Light.png", opacity=0.0, scale=[0, 0], color="fff0a0")],
+    [pic("Bintang", "Texture/Ani/Light.png", opacity=0.0, scale=[0, 0], color="fff0a0", blend="add")],
     [P("Bintang", "scale", [[0, [0.4, 0.4]], [0.08, [1.6, 1.6]], [0.4, [0.6, 0.6]]]),
      P("Bintang", "opacity", [[0, 1.0], [0.4, 0.0]]),
      P("Bintang", "rotation", [[0, 0.0], [0.4, 45.0]])])

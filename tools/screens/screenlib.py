@@ -166,9 +166,10 @@ def self_removing(length, tracks, name="Spark"):
 def spark_prefab(name, comment, emitter, flash_pic, flash_color, length, flash_keys,
                  extra_children=(), extra_tracks=()):
     """A one-shot burst: a particle emitter with a flash picture (scale and opacity keys
-    in `flash_keys`), optional extra pictures and tracks; it removes itself."""
-    root = {"name": name, "kind": "ParticleEmitter", "one_shot": True, **emitter, "children": [
-        pic("Flash", flash_pic, opacity=0.0, color=flash_color, scale=[0, 0]), *extra_children,
+    in `flash_keys`), optional extra pictures and tracks; it removes itself. The sparks and
+    the flash add light to what is below."""
+    root = {"name": name, "kind": "ParticleEmitter", "one_shot": True, "blend": "add", **emitter, "children": [
+        pic("Flash", flash_pic, opacity=0.0, color=flash_color, scale=[0, 0], blend="add"), *extra_children,
         self_removing(length, [P("Flash", "scale", flash_keys[0]), P("Flash", "opacity", flash_keys[1]),
                                *extra_tracks])]}
     return {"comment": comment, "root": root}
@@ -180,7 +181,7 @@ def echo(name, direction, comment, script="Echo_Kanan"):
         "name": name, "kind": "ParticleEmitter", "script": script, "emitting": False, "one_shot": True,
         "amount": 22, "lifetime": 0.45, "speed": 760, "spread": 14, "direction": direction,
         "gravity": [0, 0], "particle_scale": 1.8, "picture": "Texture/Ani/Light.png", "color": "fff2b0",
-        "children": [{"name": "Timer", "kind": "Timer", "wait_time": 0.7, "autostart": True}]},
+        "blend": "add", "children": [{"name": "Timer", "kind": "Timer", "wait_time": 0.7, "autostart": True}]},
         "connections": [{"from": "Timer", "signal": "timeout", "method": "_on_Timer_timeout"}]}
 
 

@@ -185,10 +185,10 @@ TENTACLES = [(-170, -300, -120.0), (170, -300, -60.0), (-120, -40, -160.0), (120
 back = {"name": "Back", "kind": "Node", "position": FIG,
         "comment": "what glows behind the figure, in the figure's frame",
         "children": [
-            pic("Rays", T + "Rays.png", position=CHEST, scale=[2.2, 2.2], opacity=0.0),
-            pic("Rays_Red", T + "Rays_Exceed.png", position=CHEST, scale=[2.2, 2.2], opacity=0.0),
-            pic("Aura", T + "Aura.png", position=[0, -60], scale=[1.5, 1.5], opacity=0.0),
-            pic("Aura_Red", T + "Aura_Exceed.png", position=[0, -60], scale=[1.5, 1.5], opacity=0.0),
+            pic("Rays", T + "Rays.png", position=CHEST, scale=[2.2, 2.2], opacity=0.0, blend="add"),
+            pic("Rays_Red", T + "Rays_Exceed.png", position=CHEST, scale=[2.2, 2.2], opacity=0.0, blend="add"),
+            pic("Aura", T + "Aura.png", position=[0, -60], scale=[1.5, 1.5], opacity=0.0, blend="add"),
+            pic("Aura_Red", T + "Aura_Exceed.png", position=[0, -60], scale=[1.5, 1.5], opacity=0.0, blend="add"),
             {"name": "Tentacles", "kind": "Node", "opacity": 0.0,
              "children": [tentacle(i, x, y, rot) for i, (x, y, rot) in enumerate(TENTACLES, 1)]},
         ]}
@@ -228,18 +228,18 @@ suit = {"name": "Suit", "kind": "Node", "position": FIG,
             fist("Fist_Kanan", HANDS[1], 1, True),
             {**pic("Sabuk", T + "Sabuk_Tessik.png", position=BELT, scale=[0, 0], opacity=0.0), "children": [
                 pic("Gigi", T + "Sabuk_Tessik_Gigi.png", comment="the toothed ring, turning as power builds"),
-                pic("Lampu", T + "Lamp_Tessik.png", opacity=0.0),
-                pic("Lampu_Merah", T + "Lamp_Tessik_Exceed.png", opacity=0.0),
+                pic("Lampu", T + "Lamp_Tessik.png", opacity=0.0, blend="add"),
+                pic("Lampu_Merah", T + "Lamp_Tessik_Exceed.png", opacity=0.0, blend="add"),
                 pic("Ring", T + "Ring.png", position=[0, 17.5], scale=[0.3, 0.3], opacity=0.0),
             ]},
-            pic("Eye", "Texture/Ani/Light.png", position=EYE, scale=[1.4, 0.5], opacity=0.0, color=GLOW),
+            pic("Eye", "Texture/Ani/Light.png", position=EYE, scale=[1.4, 0.5], opacity=0.0, color=GLOW, blend="add"),
             {"name": "Strike", "kind": "Node", "opacity": 0.0, "script": "Effect_Cue",
              "fields": {"holder": "../../Weapon/Weapon_Kiri/Spark", "animation": "Strike"},
              "comment": "in the body view a strike rakes the air beside both hands",
              "children": [
                  *[pic("Rake_%d" % i, T + "Streak.png", position=add(HANDS[0 if side < 0 else 1],
                                                                     [side * 160, 120 + 50 * (i % 3) - 50]),
-                       rotation=side * 70.0 + (180.0 if side < 0 else 0.0), scale=[0.2, 0.4])
+                       rotation=side * 70.0 + (180.0 if side < 0 else 0.0), scale=[0.2, 0.4], blend="add")
                    for i, side in enumerate((-1, -1, -1, 1, 1, 1))],
                  player("AnimationPlayer", [anim("Strike", 0.35, [
                      fade(".", [[0, 1.0], [0.25, 1.0], [0.35, 0.0]]),
@@ -274,7 +274,7 @@ def hand(name, x, flip, whip):
     kids = [
         strike_cue({**pic("Hand_Kuning", T + "Hand_Kuning.png", visible=False), "children": [
             pic("Kuku", T + "Kuku.png", position=BLADES_IN, opacity=0.0),
-            pic("Glint", "Texture/Ani/Flash.png", position=[330, -40], scale=[0.6, 0.6], opacity=0.0, color=WHITE),
+            pic("Glint", "Texture/Ani/Flash.png", position=[330, -40], scale=[0.6, 0.6], opacity=0.0, color=WHITE, blend="add"),
         ]}, [0, 0]),
         strike_cue(pic("Hand_Merah", T + "Hand_Merah.png", visible=False), [0, 0]),
         {"name": "Spark", "kind": "Node", "position": TIPS},
@@ -297,15 +297,15 @@ SLASH_AT = [1640, 470]            # where the normal finisher's claws land: on t
 fx = {"name": "FX", "kind": "Node", "children": [
     {"name": "Charge", "kind": "ParticleEmitter", "position": [960, 1040], "emitting": False, "amount": 30,
      "lifetime": 0.9, "speed": 560, "spread": 35, "direction": -90.0, "gravity": [0, -250],
-     "particle_scale": 1.4, "picture": "Texture/Ui/Spark.png", "color": "f2ff9a"},
+     "particle_scale": 1.4, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "f2ff9a"},
     pic("Lash", T + "Streak.png", position=[960, 520], scale=[3.4, 1.4], opacity=0.0,
-        comment="the whip's crack across the view"),
+        comment="the whip's crack across the view", blend="add"),
     {"name": "Slash", "kind": "Node", "position": SLASH_AT, "rotation": -28.0, "opacity": 0.0,
      "comment": "three claw streaks where the finisher lands", "children": [
-         pic("Line_%d" % i, T + "Streak.png", position=[0, y], scale=[0.3, 0.8]) for i, y in enumerate((-110, 0, 110))]},
+         pic("Line_%d" % i, T + "Streak.png", position=[0, y], scale=[0.3, 0.8], blend="add") for i, y in enumerate((-110, 0, 110))]},
     {"name": "Slash_Red", "kind": "Node", "position": [1000, 500], "rotation": 24.0, "opacity": 0.0,
      "comment": "four tentacle streaks across the view", "children": [
-         pic("Line_%d" % i, T + "Streak_Exceed.png", position=[0, y], scale=[0.3, 0.9])
+         pic("Line_%d" % i, T + "Streak_Exceed.png", position=[0, y], scale=[0.3, 0.9], blend="add")
          for i, y in enumerate((-170, -60, 60, 170))]},
     pic("Crack", "Texture/Ani/Crack2.png", position=add(SLASH_AT, [40, 0]), scale=[1.6, 1.6], opacity=0.0),
     pic("Crack_Red", "Texture/Ani/Crack4.png", position=[1100, 500], scale=[2.0, 2.0], opacity=0.0, color="ffb0b0"),
@@ -698,10 +698,10 @@ spark = spark_prefab("Tessik_Spark",
     "A claw strike: three streaks raked across the tips with a hot star and flying sparks; it removes "
     "itself. Its holder's turn or mirror turns it too.",
     {"amount": 26, "lifetime": 0.4, "speed": 820, "spread": 70, "direction": -10.0, "gravity": [0, 900],
-     "particle_scale": 1.1, "picture": "Texture/Ui/Spark.png", "color": "f6ffb0"},
+     "particle_scale": 1.1, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "f6ffb0"},
     "Texture/Ani/Flash.png", "fff8c8", 0.5,
     ([[0, [0.1, 0.1]], [0.06, [0.8, 0.8]], [0.3, [1.0, 1.0]]], [[0, 1.0], [0.3, 0.0]]),
-    [pic("Streak_%d" % i, T + "Streak.png", position=[0, y], rotation=-25.0, scale=[0, 0.3])
+    [pic("Streak_%d" % i, T + "Streak.png", position=[0, y], rotation=-25.0, scale=[0, 0.3], blend="add")
      for i, y in enumerate((-40, 0, 40))],
     [x for i in range(3) for x in (
         P("Streak_%d" % i, "scale", [[0, [0.1, 0.3]], [r(0.05 + 0.02 * i), [0.9, 0.35]], [0.35, [1.0, 0.15]]]),
