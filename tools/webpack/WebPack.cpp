@@ -272,7 +272,7 @@ PackPlan planPacks(const std::vector<std::string>& paths,
         else if (auto l = laterOf.find(p); l != laterOf.end())
             plan.packOf[p] = l->second;
         else if (c == claims.end())
-            plan.packOf[p] = "core";
+            plan.packOf[p] = kMorePack;
         else
             plan.packOf[p] = c->second.size() == 1 ? c->second.front() : "shared";
     }

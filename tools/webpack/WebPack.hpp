@@ -51,10 +51,14 @@ std::vector<std::pair<std::string, std::filesystem::path>>
 collect(const std::vector<std::filesystem::path>& roots);
 
 /// Which pack each file goes in. The main menu's pack ("core") holds every
-/// screen file, everything the main screen's prefabs name (through their
-/// instances) and whatever no list claims; each asset list but the shared
-/// one (assets/recipes/<Screen>.tsv) is the pack of that screen, fetched
-/// after the main menu is up; a file two lists claim goes in "shared".
+/// screen file and everything the main screen's prefabs name (through their
+/// instances): what its first frame can want. Whatever no list claims and no
+/// screen names (pictures and sounds the code picks by name: outfits, guide
+/// pages, helmets, clicks) goes in "more", the first pack fetched once the
+/// main menu is up. Each asset list but the shared one
+/// (assets/recipes/<Screen>.tsv) is the pack of that screen, fetched after
+/// it; a file two lists claim goes in "shared".
+inline constexpr const char* kMorePack = "more";
 struct PackPlan {
     std::map<std::string, std::string> packOf; ///< logical path -> pack name
 };

@@ -10,9 +10,11 @@
 // the page has the browser decode them. Other sounds are decoded here and
 // stored, at the mixer's rate and with one channel when both sides are the
 // same, as Ogg Vorbis when they last 0.75 s or more, else as 16-bit WAV.
-// With --lists (assets/recipes) FILE.pack holds what the main menu needs and
-// each screen's own files go in a pack of their own beside it
-// (vantor-<Screen>.pack), fetched once the main menu is up; --info lists them.
+// With --lists (assets/recipes) FILE.pack holds what the main menu's screens
+// name, vantor-more.pack what no screen names and no list claims (the code
+// picks it by name), and each screen's own files go in a pack of their own
+// beside it (vantor-<Screen>.pack), fetched once the main menu is up;
+// --info lists them in the order the page fetches them.
 // --later Scene/Guide.json puts what only that screen needs (the main menu
 // opens it on request) in a pack of its own too.
 // --icons writes the install icons (192 and 512 pixels) from a pack picture.
@@ -29,6 +31,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -218,8 +221,17 @@ int main(int argc, char** argv) {
     const std::string version = webpack::hashHex(pack);
     nlohmann::json more = nlohmann::json::array();
     std::size_t totalBytes = pack.size();
-    for (const auto& [name, files] : packs) {
-        if (name == "core") continue;
+    // The page fetches them in this order once the main menu is up: what the
+    // menus' code names first, then the screens opened on request, then the rest.
+    std::vector<std::string> order;
+    if (packs.count(webpack::kMorePack)) order.push_back(webpack::kMorePack);
+    for (const auto& screen : later)
+        if (auto n = fs::path(screen).stem().string(); packs.count(n)) order.push_back(n);
+    for (const auto& [name, files] : packs)
+        if (name != "core" && std::find(order.begin(), order.end(), name) == order.end())
+            order.push_back(name);
+    for (const auto& name : order) {
+        const auto& files = packs[name];
         const auto bytes = webpack::writePack(files);
         const std::string file = "vantor-" + name + ".pack";
         if (!writeFile(out.parent_path() / file, bytes)) {

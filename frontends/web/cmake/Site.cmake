@@ -1,7 +1,7 @@
 # Puts the page together (cmake -P): the page's files, fonts, the pack and
 # its icons, build-info.js (versions and sizes) and the service worker with
 # this build's file list. Inputs: SRC, OUT, PACK_DIR, FONTS.
-foreach(f index.html style.css host.js manifest.webmanifest)
+foreach(f style.css host.js manifest.webmanifest)
   file(COPY_FILE "${SRC}/${f}" "${OUT}/${f}" ONLY_IF_DIFFERENT)
 endforeach()
 file(MAKE_DIRECTORY "${OUT}/fonts" "${OUT}/icons")
@@ -73,6 +73,19 @@ self.VANTOR_BUILD = {
 ")
 file(COPY_FILE "${OUT}/build-info.js.new" "${OUT}/build-info.js" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUT}/build-info.js.new")
+
+# The page asks for the app, its mixer and the main menu's pack while it is
+# still reading host.js (fetch() in host.js then takes the same downloads).
+file(READ "${SRC}/index.html" page)
+string(CONCAT preload
+  "<link rel=\"preload\" href=\"vantor.wasm?v=${wasm_v}\" as=\"fetch\" crossorigin>\n"
+  "<link rel=\"preload\" href=\"vantor.pack?v=${pack_version}\" as=\"fetch\" crossorigin>\n"
+  "<link rel=\"preload\" href=\"vantor-mixer.wasm?v=${mixer_v}\" as=\"fetch\" crossorigin>\n"
+  "<link rel=\"preload\" href=\"vantor.js?v=${js_v}\" as=\"script\">")
+string(REPLACE "@VANTOR_PRELOAD@" "${preload}" page "${page}")
+file(WRITE "${OUT}/index.html.new" "${page}")
+file(COPY_FILE "${OUT}/index.html.new" "${OUT}/index.html" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}/index.html.new")
 
 set(files "'./', 'index.html', 'style.css', 'host.js', 'build-info.js', 'manifest.webmanifest', "
           "'vantor.js?v=${js_v}', 'vantor.wasm?v=${wasm_v}', 'vantor-mixer.wasm?v=${mixer_v}', 'vantor.pack?v=${pack_version}', "

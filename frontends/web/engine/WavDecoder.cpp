@@ -128,22 +128,24 @@ Result<SoundBuffer> decodeWav(std::span<const std::uint8_t> b, int sampleRate) {
     std::size_t frames = dataBytes / f.blockAlign;
     frames = std::min(frames, std::size_t(kMaxSoundSeconds * f.rate));
     if (frames == 0) return Error{"sound has no frames"};
-    std::vector<float> left(frames), right(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const std::uint8_t* fr = data + i * f.blockAlign;
-        left[i] = sampleAt(fr, f);
-        right[i] = f.channels > 1 ? sampleAt(fr + bytesPerSample, f) : left[i];
-    }
-
     SoundBuffer out;
     out.sampleRate = sampleRate;
     if (f.rate == sampleRate) {
+        // At the mixer's rate (what the page's decoder gives): straight in.
         out.samples.resize(frames * 2);
         for (std::size_t i = 0; i < frames; ++i) {
-            out.samples[2 * i] = left[i];
-            out.samples[2 * i + 1] = right[i];
+            const std::uint8_t* fr = data + i * f.blockAlign;
+            out.samples[2 * i] = sampleAt(fr, f);
+            out.samples[2 * i + 1] =
+                f.channels > 1 ? sampleAt(fr + bytesPerSample, f) : out.samples[2 * i];
         }
     } else {
+        std::vector<float> left(frames), right(frames);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::uint8_t* fr = data + i * f.blockAlign;
+            left[i] = sampleAt(fr, f);
+            right[i] = f.channels > 1 ? sampleAt(fr + bytesPerSample, f) : left[i];
+        }
         const Resampler rs(f.rate, sampleRate);
         const std::vector<float> l = rs.process(left), r = rs.process(right);
         out.samples.resize(l.size() * 2);

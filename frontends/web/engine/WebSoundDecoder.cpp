@@ -5,16 +5,21 @@
 #include "frontends/web/engine/WavDecoder.hpp"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace vantor {
 
 Result<SoundBuffer> decodeSoundFile(const std::filesystem::path& file, int sampleRate) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return Error{"cannot open sound: " + file.string()};
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    // In one read: the menu's music is megabytes of samples, and a stream
+    // read character by character took longer than decoding it.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return Error{"cannot read sound: " + file.string()};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return Error{"cannot read sound: " + file.string()};
     return web::decodeWav(bytes, sampleRate);
 }
 

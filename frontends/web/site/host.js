@@ -34,11 +34,37 @@
 
   // The browser decodes the picture's file off the page's thread; the app
   // hears when it is ready (src/Canvas.cpp).
+  // The main menu's pictures are decoded as soon as its pack is here, while
+  // the app boots; the app's ask then finds them decoded or on the way.
+  const early = new Map(); // file -> Promise of its ImageBitmap
+  const isPicture = (path) => /\.(png|jpe?g)$/i.test(path);
+  // Resolves once they are all decoded (or failed).
+  function decodeEarly(files) {
+    if (typeof createImageBitmap !== 'function') return Promise.resolve();
+    for (const f of files) {
+      if (!isPicture(f.path)) continue;
+      const p = createImageBitmap(new Blob([f.bytes]));
+      p.catch(() => {});
+      early.set('/pack/' + f.path, p);
+    }
+    return Promise.allSettled(early.values());
+  }
+  // Those the app has not asked for soon after its first frame are let go.
+  function dropEarly() {
+    for (const p of early.values()) p.then((b) => b.close(), () => {});
+    early.clear();
+  }
   function decodePicture(id, file) {
     wanted.add(id);
-    let bytes;
-    try { bytes = Module.FS.readFile(file); } catch (e) { Module._vantor_picture_decoded(id, 0); return; }
-    createImageBitmap(new Blob([bytes])).then((bitmap) => {
+    let decoding = early.get(file);
+    if (decoding) {
+      early.delete(file);
+    } else {
+      let bytes;
+      try { bytes = Module.FS.readFile(file); } catch (e) { Module._vantor_picture_decoded(id, 0); return; }
+      decoding = createImageBitmap(new Blob([bytes]));
+    }
+    decoding.then((bitmap) => {
       if (!wanted.has(id)) { bitmap.close(); return; }
       pictures.set(id, bitmap);
       Module._vantor_picture_decoded(id, 1);
@@ -505,7 +531,10 @@
     window.addEventListener(type, noteTouch, { capture: true, passive: true });
   }
 
-  async function startAudio(mixerBytes) {
+  // The sound output and its worklet are made as the page starts, while the
+  // rest downloads; the mixer joins them once it is here (startAudio).
+  let workletLoaded = null;
+  function makeAudioContext() {
     const AC = window.AudioContext || window.webkitAudioContext;
     if (!AC || params.get('audio') === '0') return;
     try {
@@ -513,14 +542,20 @@
     } catch (e) {
       try { audio.ctx = new AC(); } catch (e2) { return; }
     }
+    if (audio.ctx.audioWorklet && typeof AudioWorkletNode === 'function') {
+      const src = '(' + workletSource.toString() + ')();';
+      const url = URL.createObjectURL(new Blob([src], { type: 'application/javascript' }));
+      workletLoaded = audio.ctx.audioWorklet.addModule(url);
+      workletLoaded.then(() => URL.revokeObjectURL(url), () => URL.revokeObjectURL(url));
+    }
+  }
+  async function startAudio(mixerBytes) {
+    if (!audio.ctx) return;
     audio.rate = build.sampleRate || 48000; // the app's mixer's
     const ctxRef = audio.ctx;
-    if (ctxRef.audioWorklet && typeof AudioWorkletNode === 'function') {
+    if (workletLoaded) {
       try {
-        const src = '(' + workletSource.toString() + ')();';
-        const url = URL.createObjectURL(new Blob([src], { type: 'application/javascript' }));
-        await ctxRef.audioWorklet.addModule(url);
-        URL.revokeObjectURL(url);
+        await workletLoaded;
         const useMixer = !!mixerBytes && params.get('mixer') !== 'page';
         const node = new AudioWorkletNode(ctxRef, 'vantor-output', {
           numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2],
@@ -786,28 +821,44 @@
     });
   }
   const unpack = (FS, bytes, name) => placePack(FS, openPack(bytes, name));
-  // Each screen's pack, one after another, once the main menu is up.
-  async function fetchScreenPacks() {
-    for (const p of build.packs || []) {
-      if (packs.done.has(p.name)) continue;
+  // A pack fetched in the background (once), its files put in place when it comes.
+  const fetching = new Map(); // name -> Promise
+  function fetchPack(p) {
+    if (packs.done.has(p.name)) return Promise.resolve();
+    if (fetching.has(p.name)) return fetching.get(p.name);
+    const job = (async () => {
       try {
         const res = await fetch(packUrl(p));
         if (!res.ok) throw new Error(res.status + ' ' + res.statusText);
         const bytes = new Uint8Array(await res.arrayBuffer());
-        if (packs.done.has(p.name)) continue; // needed meanwhile, fetched then
+        if (packs.done.has(p.name)) return; // needed meanwhile, fetched then
         await unpack(Module.FS, bytes, p.name);
         keepForOffline(packUrl(p), bytes, 'application/octet-stream');
       } catch (e) {
         console.warn('vantor: the pack of', p.name, 'did not come:', e && e.message);
       }
-    }
+    })();
+    fetching.set(p.name, job);
+    return job;
+  }
+  // The other packs, one after another, once the main menu is up, in the
+  // build's order: what the menus' code names first, then each screen's.
+  async function fetchScreenPacks() {
+    for (const p of build.packs || []) await fetchPack(p);
   }
   // The app asks for a file no pack has put in place yet: if it is in a
   // pack that has not come, that pack is fetched now, while the app waits
-  // (its pictures and screens are there at once, its sounds soon after).
-  function needFile(path) {
+  // (its pictures and screens are there at once). A sound comes only once
+  // the browser has decoded it, and a picture wanted only ahead of need
+  // (hidden, or a page to come) is asked for again later: for those the
+  // pack is fetched in the background and nothing waits.
+  function needFile(path, ahead) {
     const p = packOfFile.get(path);
     if (!p || packs.done.has(p.name)) return false;
+    if (ahead || isSound(path)) {
+      afterFirstFrame(() => fetchPack(p));
+      return false;
+    }
     try {
       const xhr = new XMLHttpRequest();
       xhr.open('GET', packUrl(p), false);
@@ -819,7 +870,7 @@
       for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
       unpack(Module.FS, bytes, p.name);
       keepForOffline(packUrl(p), bytes, 'application/octet-stream');
-      return !isSound(path);
+      return true;
     } catch (e) {
       console.warn('vantor: could not fetch the pack of', path, e && e.message);
       return false;
@@ -847,10 +898,15 @@
     return compiled.then((m) => { progress.wasm = build.wasmBytes || 1; showProgress(); return m; });
   });
   const packBytes = fetchBytes(build.pack, 'pack');
-  const corePack = packBytes.then((bytes) => openPack(bytes, 'core'));
+  const corePack = packBytes.then((bytes) => {
+    const opened = openPack(bytes, 'core');
+    opened.pictures = decodeEarly(opened.files);
+    return opened;
+  });
   // The mixer for the audio thread: small, and sound works without it.
   const mixerBytes = fetch(build.mixer || 'vantor-mixer.wasm')
     .then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+  makeAudioContext();
   const audioReady = mixerBytes.then((bytes) => startAudio(bytes))
     .catch((e) => console.warn('vantor: no sound', e));
   const fontReady = document.fonts ? Promise.all([document.fonts.load(`32px ${FONT}`),
@@ -886,6 +942,12 @@
     // The main menu's sounds are in place before it starts: its music plays at once.
     await placePack(Module.FS, core);
     step('unpacked')();
+    // The browser decodes pictures off the page's thread, but reading each
+    // file to its decoder takes turns on the page's thread, which the boot
+    // holds in one piece: the main menu's pictures first, so its first
+    // frame is whole (a slow decoder is waited for a second at most).
+    await Promise.race([core.pictures, new Promise((r) => setTimeout(r, 1000))]);
+    step('pictures')();
     started = true;
     if (audio.mode === 'mixer') Module._vantor_worklet_mixer(1);
     if (!Module.ccall('vantor_start', 'number', ['string'], [appArgs()])) return;
@@ -893,6 +955,7 @@
     // The rest once the main menu is on the screen.
     afterFirstFrame(() => {
       fetchScreenPacks();
+      setTimeout(dropEarly, 10000);
       if (wasmCopy) wasmCopy.arrayBuffer().then((b) => keepForOffline(build.wasm, b, 'application/wasm'));
       packBytes.then((b) => keepForOffline(build.pack, b, 'application/octet-stream'));
       if ('serviceWorker' in navigator && params.get('sw') !== '0') {

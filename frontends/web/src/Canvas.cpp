@@ -42,16 +42,19 @@ void CanvasRenderer::reset() {
     m_structure = ~std::uint64_t(0);
 }
 
-CanvasRenderer::Uploaded* CanvasRenderer::ask(const std::string& path) {
+CanvasRenderer::Uploaded* CanvasRenderer::ask(const std::string& path, bool ahead) {
     auto it = m_pictures.find(path);
     if (it != m_pictures.end()) {
         if (!it->second.failed || m_frameNumber < it->second.retryAt) return &it->second;
         m_pictures.erase(it);
     }
-    Uploaded& u = m_pictures[path];
-    u.lastFrame = m_frameNumber;
+    m_ahead = ahead;
     const auto size = m_assets ? m_assets->imageSize(path) : std::nullopt;
     const auto file = size ? m_assets->resolve(path) : std::nullopt;
+    m_ahead = false;
+    if (ahead && !file) return nullptr;
+    Uploaded& u = m_pictures[path];
+    u.lastFrame = m_frameNumber;
     if (!size || !file || size->first <= 0 || size->second <= 0) {
         u.failed = true;
         u.retryAt = m_frameNumber + kRetryFrames;
@@ -95,7 +98,7 @@ void CanvasRenderer::decoded(int id, bool ok) {
 
 void CanvasRenderer::picturesSoon(const std::vector<std::string>& paths) {
     for (const auto& path : paths)
-        if (Uploaded* u = ask(path)) u->lastFrame = m_frameNumber;
+        if (Uploaded* u = ask(path, true)) u->lastFrame = m_frameNumber;
 }
 
 // Every picture the tree names, hidden ones too, is asked for when the tree
@@ -107,7 +110,7 @@ void CanvasRenderer::askAhead(const SceneTree& tree) {
     std::unordered_set<std::string> named;
     namedPictures(tree, named);
     for (const std::string& path : named)
-        if (Uploaded* u = ask(path)) u->lastFrame = m_frameNumber;
+        if (Uploaded* u = ask(path, true)) u->lastFrame = m_frameNumber;
 }
 
 void CanvasRenderer::evict() {

@@ -42,6 +42,9 @@ class CanvasRenderer : public PictureSource, public PictureHints {
 
     /// The page's id of a picture (uploading it first), or none.
     std::optional<PictureInfo> picture(const std::string& path) override;
+    /// Whether the pictures asked for now are wanted ahead of need (hidden
+    /// ones, the next pages): a file still to come is then not waited for.
+    bool askingAhead() const { return m_ahead; }
 
   private:
     struct Uploaded {
@@ -53,8 +56,10 @@ class CanvasRenderer : public PictureSource, public PictureHints {
         bool failed = false;
         std::uint64_t retryAt = 0;
     };
-    /// Asks the page to decode a picture, or finds it asked already.
-    Uploaded* ask(const std::string& path);
+    /// Asks the page to decode a picture, or finds it asked already. Ahead
+    /// of need, a picture whose file has not come yet is asked for again the
+    /// next time.
+    Uploaded* ask(const std::string& path, bool ahead = false);
     void askAhead(const SceneTree& tree);
     void evict();
 
@@ -69,6 +74,7 @@ class CanvasRenderer : public PictureSource, public PictureHints {
     std::uint64_t m_structure = ~std::uint64_t(0);
     int m_waiting = 0;
     int m_waitingLastFrame = 0;
+    bool m_ahead = false;
 };
 
 } // namespace vantor::web

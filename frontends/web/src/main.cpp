@@ -43,7 +43,8 @@
 // JavaScript inside: not for clang-format.
 // clang-format off
 EM_JS(void, vantor_js_vibrate, (int ms), { VantorHost.vibrate(ms); });
-EM_JS(int, vantor_js_need_file, (const char* path), { return VantorHost.needFile(UTF8ToString(path)) ? 1 : 0; });
+EM_JS(int, vantor_js_need_file, (const char* path, int ahead),
+      { return VantorHost.needFile(UTF8ToString(path), !!ahead) ? 1 : 0; });
 EM_JS(void, vantor_js_events, (const char* text), { VantorHost.events(UTF8ToString(text)); });
 EM_JS(void, vantor_js_quit, (), { VantorHost.appQuit(); });
 EM_JS(void, vantor_js_failed, (const char* text), { VantorHost.appFailed(UTF8ToString(text)); });
@@ -105,10 +106,12 @@ class WebApp {
         // own mixer then only keeps time (see frame()).
         if (m_workletMixing) m_worklet.attach(m_app->tree().mixer());
         m_app->tree().setPictureHints(&m_renderer);
-        // A screen's files come in its own pack, after the main menu's.
+        // A screen's files come in its own pack, after the main menu's; a
+        // picture wanted only ahead of need does not wait for its pack.
         if (AssetStore* assets = m_app->tree().assets())
-            assets->setFetcher([](std::string_view path) {
-                return vantor_js_need_file(std::string(path).c_str()) != 0;
+            assets->setFetcher([this](std::string_view path) {
+                return vantor_js_need_file(std::string(path).c_str(),
+                                           m_renderer.askingAhead() ? 1 : 0) != 0;
             });
         m_audioCarry = 0;
         if (auto r = m_app->boot(); !r) {

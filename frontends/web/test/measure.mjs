@@ -4,13 +4,15 @@
 // and whether the sound keeps up through a minute of the main menu and a
 // minute of a hero screen. Run with `bash scripts/web-test measure`.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {
-  SITE, startBrowser, stopBrowser, open, get, until, is, tap, uncovered, startToCarousel,
+  SITE, PHONE, startBrowser, stopBrowser, browser, base, open, get, until, is, tap, uncovered, startToCarousel,
   carouselToAnotherOrvane, transform,
 } from './app.mjs';
 
+const COLD_LOADS = Number(process.env.COLD_LOADS || 9);
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
 const worst = (a) => Math.max(...a);
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
@@ -37,6 +39,56 @@ function sizes() {
     }
   }
   return { files: out, raw, gzipped: gz };
+}
+
+// The floor for a cold start: a page that only downloads what the main
+// menu's first frame needs (the wasm, compiled as it comes, the main menu's
+// pack, the mixer, the fonts) and then paints one frame. No page that ships
+// these files can show anything sooner, so the app's start is given as a
+// multiple of it, measured in the same run on the same busy machine.
+const FLOOR_PAGE = `<!doctype html><html><head><meta charset="utf-8"><link rel="stylesheet" href="style.css"></head>
+<body><canvas id="canvas"></canvas><script src="build-info.js"></script><script>
+(async () => {
+  const b = self.VANTOR_BUILD;
+  await Promise.all([
+    WebAssembly.compileStreaming(fetch(b.wasm)),
+    fetch(b.pack).then((r) => r.arrayBuffer()),
+    fetch(b.mixer).then((r) => r.arrayBuffer()),
+    document.fonts.load('32px VantorSans'), document.fonts.load('bold 32px VantorSans'),
+  ]);
+  const c = document.getElementById('canvas').getContext('2d');
+  requestAnimationFrame(() => {
+    c.fillRect(0, 0, 16, 16);
+    requestAnimationFrame(() => { window.floorMs = performance.now(); });
+  });
+})();
+</script></body></html>`;
+
+async function floorLoad() {
+  const ctx = await browser.newContext(PHONE);
+  const page = await ctx.newPage();
+  await page.route(base + 'floor.html', (r) => r.fulfill({ contentType: 'text/html', body: FLOOR_PAGE }));
+  await page.goto(base + 'floor.html');
+  await page.waitForFunction(() => window.floorMs !== undefined, null, { timeout: 30000 });
+  const ms = await page.evaluate(() => window.floorMs);
+  await ctx.close();
+  return ms;
+}
+
+// What the browser downloaded (gzipped, as sent) and unpacked before the
+// main menu's first frame, by its own resource timings.
+async function downloadedBeforeFirstFrame(page, firstMs) {
+  return page.evaluate((first) => {
+    const out = { gzipped: 0, raw: 0, files: [] };
+    for (const e of [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]) {
+      if (e.startTime > first) continue;
+      const name = e.name.replace(/^[^?]*\//, '').replace(/\?.*$/, '') || 'index.html';
+      out.gzipped += e.encodedBodySize;
+      out.raw += e.decodedBodySize;
+      out.files.push({ name, gzipped: e.encodedBodySize, raw: e.decodedBodySize });
+    }
+    return out;
+  }, firstMs);
 }
 
 // The page's frame intervals (requestAnimationFrame) and the sound's state
@@ -69,14 +121,27 @@ async function main() {
   await startBrowser();
   try {
     // Cold loads: a fresh browser context each time and no service worker,
-    // so nothing is cached; the server is on 127.0.0.1.
-    const loads = [];
-    for (let i = 0; i < 3; ++i) {
+    // so nothing is cached; the server is on 127.0.0.1. Each is paired with
+    // a load of the floor page, so both meet the same load on the machine.
+    const loads = [], floors = [], steps = [];
+    const loadBefore = os.loadavg()[0];
+    for (let i = 0; i < COLD_LOADS; ++i) {
+      floors.push(await floorLoad());
       const { ctx, page } = await open({ query: '&sw=0' });
-      loads.push(await page.evaluate(() => VantorHost.stats().firstFrameMs));
+      // The first frame counts once it shows its pictures: it may come a
+      // little after the frames the page waits for.
+      await page.waitForFunction(() => VantorHost.stats().firstFrameMs !== null, null, { timeout: 30000 });
+      const s = await page.evaluate(() => VantorHost.stats());
+      loads.push(s.firstFrameMs);
+      steps.push(Object.fromEntries(Object.entries(s.startMs).map(([k, v]) => [k, Math.round(v)])));
+      if (i === 0) result.firstVisit = await downloadedBeforeFirstFrame(page, s.firstFrameMs);
       await ctx.close();
     }
-    result.firstFrameMs = { runs: loads, median: median(loads) };
+    result.machine = { cores: os.cpus().length, loadAverage: [loadBefore, os.loadavg()[0]] };
+    result.firstFrameMs = {
+      runs: loads.map(Math.round), median: median(loads), floorRuns: floors.map(Math.round), floorMedian: median(floors),
+      ratio: median(loads) / median(floors), steps,
+    };
 
     const { ctx, page } = await open({ query: '&sw=0' });
     await uncovered(page);
@@ -109,8 +174,11 @@ async function main() {
   }
   console.log(JSON.stringify(result, null, 1));
   const r = result;
-  console.log(`\nweb: first visit ${mb(r.sizes.raw)} (${mb(r.sizes.gzipped)} gzipped); ` +
-    `first frame ${r.firstFrameMs.median.toFixed(0)} ms (cold, median of 3); ` +
+  console.log(`\nweb: first visit ${mb(r.firstVisit.raw)} (${mb(r.firstVisit.gzipped)} gzipped); ` +
+    `every file ${mb(r.sizes.raw)} (${mb(r.sizes.gzipped)} gzipped); ` +
+    `first frame ${r.firstFrameMs.median.toFixed(0)} ms (cold, median of ${COLD_LOADS}), floor ` +
+    `${r.firstFrameMs.floorMedian.toFixed(0)} ms, ${r.firstFrameMs.ratio.toFixed(2)}x; machine load ` +
+    `${r.machine.loadAverage.map((x) => x.toFixed(0)).join('-')} on ${r.machine.cores} cores; ` +
     `touch to sound ${r.touch.toSoundMs.median.toFixed(1)} ms median, ${r.touch.toSoundMs.worst.toFixed(1)} worst, ` +
     `heard ${r.touch.toHeardMs.median.toFixed(1)} / ${r.touch.toHeardMs.worst.toFixed(1)} ms; ` +
     `queue ${r.touch.queueMs.toFixed(1)} ms + frame ${r.touch.frameMs.toFixed(1)} ms; ` +

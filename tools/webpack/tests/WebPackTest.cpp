@@ -125,9 +125,10 @@ TEST(WebVorbis, LongSoundsShipCompressedAndDecodeBackWhole) {
     }
 }
 
-// Which pack each file goes in: the main menu's first, each screen's own
-// after, what two screens share in one pack of its own, and a screen the
-// main menu opens on request (the guide) apart.
+// Which pack each file goes in: the main menu's first, what only code names
+// right after it, each screen's own after, what two screens share in one
+// pack of its own, and a screen the main menu opens on request (the guide)
+// apart.
 TEST(WebPackPlan, EachFileGoesWhereItIsFirstNeeded) {
     const std::vector<std::string> paths = {
         "Scene/Main.json",          "Scene/Menu.json",       "Scene/Guide.json",
@@ -159,7 +160,7 @@ TEST(WebPackPlan, EachFileGoesWhereItIsFirstNeeded) {
         {"Texture/Hero/Body.png", "Hero"},
         {"Texture/Other/Only.png", "Other"},
         {"Texture/Shared/Fx.png", "shared"},
-        {"Texture/Loose.png", "core"}, // no list, no screen: safest first
+        {"Texture/Loose.png", "more"}, // no list, no screen: the code names it, right after
     };
     for (const auto& [path, pack] : want)
         EXPECT_EQ(plan.packOf.at(path), pack) << path;
