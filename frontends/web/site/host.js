@@ -815,6 +815,8 @@
   function placePack(FS, opened) {
     for (const f of opened.files) putFile(FS, f.path, f.bytes);
     packs.done.add(opened.name);
+    // Pictures the app wanted ahead of need and did not find are there now.
+    if (started && Module._vantor_files_arrived) Module._vantor_files_arrived();
     return opened.sounds.then((decoded) => {
       for (const d of decoded) if (d) putFile(FS, d.path, d.wav);
       packs.log.push({ name: opened.name, ms: performance.now() - opened.t0 });

@@ -45,6 +45,8 @@ class CanvasRenderer : public PictureSource, public PictureHints {
     /// Whether the pictures asked for now are wanted ahead of need (hidden
     /// ones, the next pages): a file still to come is then not waited for.
     bool askingAhead() const { return m_ahead; }
+    /// More files have come: the pictures the tree names are asked for again.
+    void filesArrived() { m_structure = ~std::uint64_t(0); }
 
   private:
     struct Uploaded {

@@ -237,6 +237,8 @@ class WebApp {
 
     /// The page has decoded a picture the renderer asked for.
     void pictureDecoded(int id, bool ok) { m_renderer.decoded(id, ok); }
+    /// A pack's files are in place.
+    void filesArrived() { m_renderer.filesArrived(); }
 
     // ----- sound ---------------------------------------------------------------
     float* mix(int frames) {
@@ -450,6 +452,10 @@ EMSCRIPTEN_KEEPALIVE float* vantor_mix(int frames) {
 }
 EMSCRIPTEN_KEEPALIVE void vantor_picture_decoded(int id, int ok) {
     theApp().pictureDecoded(id, ok != 0);
+}
+/// A pack fetched in the background has put its files in place.
+EMSCRIPTEN_KEEPALIVE void vantor_files_arrived() {
+    theApp().filesArrived();
 }
 /// The page's worklet mixes the app's voices (1) or pulls them mixed (0).
 EMSCRIPTEN_KEEPALIVE void vantor_worklet_mixer(int on) {
