@@ -31,7 +31,7 @@ void SoundAhead::request(const std::vector<std::pair<std::string, std::filesyste
         }
         m_jobs.cancel(key); // asked for before from another file
         m_asked[key] = Asked{file, m_batch};
-        m_jobs.request(key, [file, rate = m_rate]() -> AheadJobs::Result {
+        m_jobs.request(key, [file = file, rate = m_rate]() -> AheadJobs::Result {
             auto snd = decodeSoundFile(file, rate);
             if (!snd) return nullptr;
             return std::make_shared<SoundBuffer>(std::move(*snd));
