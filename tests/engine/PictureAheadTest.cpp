@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 using namespace vantor;
 namespace fs = std::filesystem;
@@ -62,6 +64,11 @@ TEST(PictureAhead, EachPictureIsMadeOnceOffTheAskingThread) {
         ahead.request("p" + std::to_string(i), file);
         ahead.request("p" + std::to_string(i), file); // asked twice: made once
     }
+    // The workers run behind the asking thread: given the time, they make
+    // every one of them.
+    for (int i = 0; i < 12; ++i)
+        for (int k = 0; k < 30000 && !ahead.done("p" + std::to_string(i)); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::set<std::thread::id> threads;
     for (int i = 0; i < 12; ++i) {
         auto r = ahead.take("p" + std::to_string(i), true);
@@ -73,9 +80,7 @@ TEST(PictureAhead, EachPictureIsMadeOnceOffTheAskingThread) {
     }
     EXPECT_EQ(count.load(), 12);
     EXPECT_EQ(ahead.outstanding(), 0u);
-    // Most are done by the workers; a job no worker had begun may be done
-    // by the thread that waits for it.
-    threads.erase(std::this_thread::get_id());
+    EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u) << "none on the asking thread";
     EXPECT_GE(threads.size(), 1u);
 }
 
