@@ -74,11 +74,13 @@ const KindInfo& AnimationPlayer::kindInfo() {
 }
 
 void AnimationPlayer::addAnimation(Animation a) {
+    // Keys are mostly written in time order already.
+    auto earlier = [](const auto& x, const auto& y) { return x.time < y.time; };
     for (auto& tr : a.tracks) {
-        std::stable_sort(tr.values.begin(), tr.values.end(),
-                         [](const auto& x, const auto& y) { return x.time < y.time; });
-        std::stable_sort(tr.calls.begin(), tr.calls.end(),
-                         [](const auto& x, const auto& y) { return x.time < y.time; });
+        if (!std::is_sorted(tr.values.begin(), tr.values.end(), earlier))
+            std::stable_sort(tr.values.begin(), tr.values.end(), earlier);
+        if (!std::is_sorted(tr.calls.begin(), tr.calls.end(), earlier))
+            std::stable_sort(tr.calls.begin(), tr.calls.end(), earlier);
     }
     for (auto& existing : m_animations)
         if (existing.name == a.name) {

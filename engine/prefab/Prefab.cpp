@@ -91,21 +91,21 @@ struct Builder {
                      std::string(valueTypeName(f->type)) + ", got " + jv.dump()};
     }
 
-    Result<void> setProp(Node& n, const std::string& path, const std::string& key, const json& jv) {
+    Result<void> setProp(Node& n, const std::string& path, std::string_view key, const json& jv) {
         switch (n.setProperty(key, jv.toValue())) {
         case SetStatus::Ok:
             return {};
         case SetStatus::Unknown:
-            return Error{where(file, path) + "unknown property '" + key + "' for kind " +
-                         n.kindName()};
+            return Error{where(file, path) + "unknown property '" + std::string(key) +
+                         "' for kind " + n.kindName()};
         case SetStatus::WrongType:
-            return Error{where(file, path) + "property '" + key +
+            return Error{where(file, path) + "property '" + std::string(key) +
                          "' has the wrong type: " + jv.dump()};
         case SetStatus::ReadOnly:
-            return Error{where(file, path) + "property '" + key + "' cannot be set"};
+            return Error{where(file, path) + "property '" + std::string(key) + "' cannot be set"};
         case SetStatus::BadValue:
-            return Error{where(file, path) + "property '" + key + "' cannot be " + shortDump(jv) +
-                         " (" + n.kind().findProperty(key)->rule + ")"};
+            return Error{where(file, path) + "property '" + std::string(key) + "' cannot be " +
+                         shortDump(jv) + " (" + n.kind().findProperty(key)->rule + ")"};
         }
         return {};
     }
@@ -172,8 +172,8 @@ struct Builder {
             n->setScript(sc->create());
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (isStructuralKey(it.key())) continue;
-            if (auto r = setProp(*n, path, it.key(), it.value()); !r) return Error{r.error()};
+            if (isStructuralKey(it.keyView())) continue;
+            if (auto r = setProp(*n, path, it.keyView(), it.value()); !r) return Error{r.error()};
         }
         if (jMaterial) {
             if (!n->isA("Picture") || !jMaterial->is_object())
@@ -203,13 +203,19 @@ struct Builder {
                 return Error{where(file, path) + std::to_string(jChildren->size()) +
                              " children, more than the " + std::to_string(kMaxChildren) +
                              " an element may have"};
-            std::unordered_set<std::string> names;
+            // Names stay where their elements are, so the set only points at them;
+            // a few children are compared one by one.
+            const bool few = jChildren->size() <= 16;
+            std::unordered_set<std::string_view> names;
             for (const auto& cj : *jChildren) {
                 auto c = node(cj, path);
                 if (!c) return c;
                 const std::string& cname = (*c)->name();
-                if (!names.insert(cname).second)
-                    return Error{where(file, path) + "two children named '" + cname + "'"};
+                const bool taken =
+                    few ? std::any_of(n->children().begin(), n->children().end(),
+                                      [&](const auto& sibling) { return sibling->name() == cname; })
+                        : !names.insert(cname).second;
+                if (taken) return Error{where(file, path) + "two children named '" + cname + "'"};
                 n->addChild(std::move(*c));
             }
         }
@@ -232,25 +238,26 @@ struct Builder {
             return Error{where(file, path) + "an animation needs a name"};
         Animation a;
         a.name = aj["name"].asString();
-        std::string at = where(file, path) + "animation '" + a.name + "': ";
+        // Only an error needs the words for where it is.
+        auto at = [&] { return where(file, path) + "animation '" + a.name + "': "; };
         if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].asNumber() < 0 ||
             aj["length"].asNumber() > kMaxAnimationLength)
-            return Error{at + "needs a length in seconds, from 0 to " +
+            return Error{at() + "needs a length in seconds, from 0 to " +
                          std::to_string(int(kMaxAnimationLength))};
         a.length = aj["length"].asNumber();
         if (aj.contains("loop") && !aj["loop"].is_boolean())
-            return Error{at + "'loop' is true or false"};
+            return Error{at() + "'loop' is true or false"};
         a.loop = aj["loop"].asBool();
         if (a.loop && a.length < kMinLoopLength)
-            return Error{at + "a looping animation lasts at least " +
+            return Error{at() + "a looping animation lasts at least " +
                          std::to_string(kMinLoopLength).substr(0, 5) + " s, not " +
                          aj["length"].dump()};
         if (aj.contains("tracks") && !aj["tracks"].is_array())
-            return Error{at + "'tracks' must be a list"};
+            return Error{at() + "'tracks' must be a list"};
         Node* base = player.parent();
         (void)root;
         for (const auto& tj : aj["tracks"]) {
-            if (!tj.is_object()) return Error{at + "a track must be an object"};
+            if (!tj.is_object()) return Error{at() + "a track must be an object"};
             Animation::Track tr;
             // Optional text keys of a track, with their defaults.
             auto text = [&](const char* key, const char* def, std::string& out) {
@@ -258,20 +265,21 @@ struct Builder {
                 out = tj[key].asString();
                 return tj[key].is_string();
             };
-            if (!text("path", ".", tr.path)) return Error{at + "a track's path must be text"};
+            if (!text("path", ".", tr.path)) return Error{at() + "a track's path must be text"};
             Node* target = base ? (tr.path == "." ? base : base->find(tr.path)) : nullptr;
-            if (!target) return Error{at + "track path '" + tr.path + "' matches no element"};
+            if (!target) return Error{at() + "track path '" + tr.path + "' matches no element"};
             std::string type;
-            if (!text("type", "property", type)) return Error{at + "a track's type must be text"};
+            if (!text("type", "property", type)) return Error{at() + "a track's type must be text"};
             if (!tj.contains("keys") || !tj["keys"].is_array())
-                return Error{at + "a track needs keys"};
+                return Error{at() + "a track needs keys"};
             if (type == "property") {
                 tr.type = Animation::Track::Type::Property;
                 std::string interp;
                 if (!text("property", "", tr.property) || !text("interp", "linear", interp))
-                    return Error{at + "track '" + tr.path + "': property and interp must be text"};
+                    return Error{at() + "track '" + tr.path +
+                                 "': property and interp must be text"};
                 if (interp != "linear" && interp != "step")
-                    return Error{at + "interp is 'linear' or 'step', not '" + interp + "'"};
+                    return Error{at() + "interp is 'linear' or 'step', not '" + interp + "'"};
                 tr.linear = interp == "linear";
                 auto current = target->getProperty(tr.property);
                 // A name the kind lacks may be a field of the target's script.
@@ -280,24 +288,21 @@ struct Builder {
                     tr.field = current.has_value();
                 }
                 if (!current)
-                    return Error{at + "track '" + tr.path + "': unknown property '" + tr.property +
-                                 "' for kind " + target->kindName()};
+                    return Error{at() + "track '" + tr.path + "': unknown property '" +
+                                 tr.property + "' for kind " + target->kindName()};
                 for (const auto& kj : tj["keys"]) {
                     if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number())
-                        return Error{at + "a property key is [time, value]"};
+                        return Error{at() + "a property key is [time, value]"};
                     Animation::ValueKey key{kj[0].asNumber(), kj[1].toValue()};
                     if (key.time < 0 || key.time > a.length + 1e-9)
-                        return Error{at + "key at " + kj[0].dump() + " lies outside the animation"};
-                    // Check the value's type on a scratch write-and-restore.
-                    auto write = [&](const Value& v) {
-                        return tr.field ? target->setField(tr.property, v)
-                                        : target->setProperty(tr.property, v);
-                    };
-                    auto st = write(key.value);
-                    write(*current);
+                        return Error{at() + "key at " + kj[0].dump() +
+                                     " lies outside the animation"};
+                    // The value must be one the property would take.
+                    auto st = tr.field ? target->checkField(tr.property, key.value)
+                                       : target->checkProperty(tr.property, key.value);
                     if (st == SetStatus::WrongType || st == SetStatus::ReadOnly ||
                         st == SetStatus::BadValue)
-                        return Error{at + "track '" + tr.path + "': value " + kj[1].dump() +
+                        return Error{at() + "track '" + tr.path + "': value " + kj[1].dump() +
                                      " does not fit property '" + tr.property + "'"};
                     tr.values.push_back(std::move(key));
                 }
@@ -307,24 +312,25 @@ struct Builder {
                     if (!kj.is_object() || !kj.contains("t") || !kj["t"].is_number() ||
                         !kj.contains("method") || !kj["method"].is_string())
                         return Error{
-                            at + "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
+                            at() +
+                            "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
                     Animation::CallKey key;
                     key.time = kj["t"].asNumber();
                     key.method = kj["method"].asString();
                     if (kj.contains("args")) {
-                        if (!kj["args"].is_array()) return Error{at + "'args' must be a list"};
+                        if (!kj["args"].is_array()) return Error{at() + "'args' must be a list"};
                         for (const auto& v : kj["args"])
                             key.args.push_back(v.toValue());
                     }
                     if (key.time < 0 || key.time > a.length + 1e-9)
-                        return Error{at + "call key at " + kj["t"].dump() +
+                        return Error{at() + "call key at " + kj["t"].dump() +
                                      " lies outside the animation"};
                     if (auto r = checkCall(*target, key.method, key.args, 0); !r)
-                        return Error{at + "track '" + tr.path + "': " + r.error()};
+                        return Error{at() + "track '" + tr.path + "': " + r.error()};
                     tr.calls.push_back(std::move(key));
                 }
             } else {
-                return Error{at + "track type is 'property' or 'call', not '" + type + "'"};
+                return Error{at() + "track type is 'property' or 'call', not '" + type + "'"};
             }
             a.tracks.push_back(std::move(tr));
         }
@@ -454,7 +460,7 @@ Result<std::unique_ptr<Node>> PrefabLoader::load(std::string_view prefabPath, in
     }
     auto text = m_assets->readText(file);
     if (!text) return Error{text.error()};
-    auto doc = PrefabJson::parse(*text);
+    auto doc = PrefabJson::parseOwned(std::move(*text));
     if (!doc) return Error{file + ": " + doc.error()};
     return build(doc->root(), file, depth);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -74,9 +75,51 @@ struct PrefabJsonReader {
         end = copy + text.size();
     }
 
+    // Eight bytes at p, when there are eight.
+    bool word(std::uint64_t& w) const {
+        if (end - p < 8) return false;
+        std::memcpy(&w, p, 8);
+        return true;
+    }
+
+    static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
     void ws() {
-        while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+        // Most tokens follow the last at once, or after one space; screens
+        // are indented, so longer runs of spaces go eight at a time.
+        if (p == end || static_cast<unsigned char>(*p) > ' ') return;
+        if (*p == ' ' && (++p == end || static_cast<unsigned char>(*p) > ' ')) return;
+        while (true) {
+            for (std::uint64_t w; word(w) && w == 0x2020202020202020u;)
+                p += 8;
+            if (p == end || !space(*p)) return;
             ++p;
+        }
+    }
+
+    // The high bit of each of the eight bytes that ends a plain run of
+    // string text (a quote, a backslash, a control character or a byte of a
+    // UTF-8 sequence) and possibly of bytes after the first such one, never
+    // before it: the lowest bit set is exact.
+    static std::uint64_t stops(std::uint64_t w) {
+        constexpr std::uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
+        auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & high; };
+        return (w & high) | zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * '\\')) |
+               ((w - ones * 0x20) & ~w & high);
+    }
+
+    // Moves p over plain string text, eight bytes at a time.
+    void plainRun() {
+        for (std::uint64_t w; word(w);) {
+            const std::uint64_t s = stops(w);
+            if (s == 0) {
+                p += 8;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little)
+                p += std::countr_zero(s) / 8; // the first byte in memory is the lowest
+            return;
+        }
     }
 
     bool literal(const char* word, std::size_t n) {
@@ -156,6 +199,7 @@ struct PrefabJsonReader {
         const char* first = ++p;
         bool escaped = false;
         while (true) {
+            plainRun();
             while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20 &&
                    static_cast<unsigned char>(*p) < 0x80)
                 ++p;
@@ -237,35 +281,61 @@ struct PrefabJsonReader {
         return true;
     }
 
+    // A number. Most are a few digits with a few decimals: their digits
+    // are gathered while the grammar is checked, and a mantissa within
+    // 2^53 with a power of ten up to 22 each way gives the double in one
+    // exactly rounded multiplication or division, so the value is the one
+    // a full conversion gives. Anything longer takes the full conversion.
     bool number(PrefabJson& out) {
         const char* start = p;
-        if (*p == '-') ++p;
+        const bool negative = *p == '-';
+        if (negative) ++p;
         if (p == end) return false;
+        std::uint64_t mantissa = 0;
+        int digits = 0; // gathered in the mantissa, leading zeros included
+        auto gather = [&] {
+            const char* first = p;
+            while (p != end && *p >= '0' && *p <= '9') {
+                mantissa = mantissa * 10 + unsigned(*p - '0');
+                ++p;
+            }
+            digits += int(p - first);
+            return int(p - first);
+        };
         if (*p == '0') {
             ++p;
         } else if (*p >= '1' && *p <= '9') {
-            while (p != end && *p >= '0' && *p <= '9')
-                ++p;
+            gather();
         } else {
             return false;
         }
         bool real = false;
+        int decimals = 0;
         if (p != end && *p == '.') {
             real = true;
             ++p;
-            if (p == end || *p < '0' || *p > '9') return false;
-            while (p != end && *p >= '0' && *p <= '9')
-                ++p;
+            decimals = gather();
+            if (decimals == 0) return false;
         }
+        int exponent = 0;
         if (p != end && (*p == 'e' || *p == 'E')) {
             real = true;
             ++p;
-            if (p != end && (*p == '+' || *p == '-')) ++p;
+            bool down = false;
+            if (p != end && (*p == '+' || *p == '-')) down = *p++ == '-';
             if (p == end || *p < '0' || *p > '9') return false;
-            while (p != end && *p >= '0' && *p <= '9')
-                ++p;
+            for (; p != end && *p >= '0' && *p <= '9'; ++p)
+                if (exponent < 10000) exponent = exponent * 10 + (*p - '0');
+            if (down) exponent = -exponent;
         }
+        // 19 digits never wrap the mantissa.
+        const bool gathered = digits <= 19;
         if (!real) {
+            if (gathered && mantissa <= std::uint64_t(INT64_MAX)) {
+                out.m_type = Type::Int;
+                out.m_u.i = negative ? -std::int64_t(mantissa) : std::int64_t(mantissa);
+                return true;
+            }
             std::int64_t v = 0;
             auto [q, ec] = std::from_chars(start, p, v);
             if (ec != std::errc() || q != p) return false; // past 64 bits: the library decides
@@ -273,18 +343,28 @@ struct PrefabJsonReader {
             out.m_u.i = v;
             return true;
         }
+        static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const int power = exponent - decimals;
         double d = 0;
+        if (gathered && mantissa <= (std::uint64_t(1) << 53) && power >= -22 && power <= 22) {
+            d = double(mantissa);
+            d = power >= 0 ? d * kTens[power] : d / kTens[-power];
+            if (negative) d = -d;
+        } else {
 #if __cpp_lib_to_chars >= 201611L
-        auto [q, ec] = std::from_chars(start, p, d);
-        if (ec != std::errc() || q != p) return false;
+            auto [q, ec] = std::from_chars(start, p, d);
+            if (ec != std::errc() || q != p) return false;
 #else
-        // Standard libraries without floating-point from_chars (the browser
-        // build's): strtod, whose text the grammar above has already checked.
-        std::string text(start, p);
-        char* stop = nullptr;
-        d = std::strtod(text.c_str(), &stop);
-        if (stop != text.c_str() + text.size()) return false;
+            // Standard libraries without floating-point from_chars (the browser
+            // build's): strtod, whose text the grammar above has already checked.
+            std::string text(start, p);
+            char* stop = nullptr;
+            d = std::strtod(text.c_str(), &stop);
+            if (stop != text.c_str() + text.size()) return false;
 #endif
+        }
         if (!std::isfinite(d)) return false;
         out.m_type = Type::Real;
         out.m_u.d = d;
@@ -457,10 +537,27 @@ struct PrefabJsonReader {
 };
 
 Result<PrefabJson::Document> PrefabJson::parse(std::string_view text) {
+    return parse(text, nullptr);
+}
+
+Result<PrefabJson::Document> PrefabJson::parseOwned(std::string text) {
+    return parse(text, &text);
+}
+
+Result<PrefabJson::Document> PrefabJson::parse(std::string_view text, std::string* owned) {
+    Document doc;
     {
-        Document doc;
         PrefabJsonReader r(doc);
-        r.start(text);
+        // A short string keeps its text inside itself, which a move would
+        // leave behind; those are copied.
+        if (owned && owned->size() > 64) {
+            doc.m_text = std::move(*owned);
+            r.p = doc.m_text.data();
+            r.end = r.p + doc.m_text.size();
+            text = doc.m_text;
+        } else {
+            r.start(text);
+        }
         if (r.value(doc.m_root, 0)) {
             r.ws();
             if (r.p == r.end) return doc;

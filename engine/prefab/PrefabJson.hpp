@@ -28,6 +28,8 @@ class PrefabJson {
 
     /// Parses a whole text. The error is the JSON library's message.
     static Result<Document> parse(std::string_view text);
+    /// The same, the document keeping the text itself instead of a copy.
+    static Result<Document> parseOwned(std::string text);
     /// The same values as a document the JSON library holds.
     static Result<Document> fromNlohmann(const nlohmann::json& j);
 
@@ -70,6 +72,7 @@ class PrefabJson {
         const PrefabJson& operator*() const;
         const PrefabJson* operator->() const { return &**this; }
         std::string key() const;
+        std::string_view keyView() const;
         const PrefabJson& value() const { return **this; }
         const_iterator& operator++();
         bool operator==(const const_iterator& o) const { return m_m == o.m_m; }
@@ -89,6 +92,7 @@ class PrefabJson {
 
   private:
     friend struct PrefabJsonReader;
+    static Result<Document> parse(std::string_view text, std::string* owned);
     Type m_type = Type::Null;
     std::uint32_t m_size = 0; // members, items or bytes of text
     union {
@@ -117,6 +121,7 @@ class PrefabJson::Document {
     friend struct PrefabJsonReader;
     PrefabJson m_root;
     std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::string m_text; // the text, when the document keeps it (never a short one)
 };
 
 inline const PrefabJson& PrefabJson::const_iterator::operator*() const {
@@ -124,6 +129,9 @@ inline const PrefabJson& PrefabJson::const_iterator::operator*() const {
 }
 inline std::string PrefabJson::const_iterator::key() const {
     return std::string(m_m->keyView());
+}
+inline std::string_view PrefabJson::const_iterator::keyView() const {
+    return m_m->keyView();
 }
 inline PrefabJson::const_iterator& PrefabJson::const_iterator::operator++() {
     ++m_m;

@@ -10,9 +10,11 @@ namespace vantor {
 // ----- kinds ---------------------------------------------------------------
 
 namespace {
-template <class Vec, class N> auto findByName(const Vec& v, N n) -> decltype(&v[0]) {
+template <class Vec> auto findByName(const Vec& v, std::string_view n) -> decltype(&v[0]) {
+    // Names are short and mostly differ in length or first letter.
     for (const auto& e : v)
-        if (e.name == n) return &e;
+        if (e.name.size() == n.size() && (n.empty() || (e.name[0] == n[0] && e.name == n)))
+            return &e;
     return nullptr;
 }
 } // namespace
@@ -327,20 +329,79 @@ std::optional<Value> Node::getProperty(std::string_view name) const {
     return getExtraProperty(name);
 }
 
+namespace {
+// Whether coerce(v, t) would give v itself.
+bool fitsAsIs(const Value& v, ValueType t) {
+    switch (t) {
+    case ValueType::Any:
+        return true;
+    case ValueType::Null:
+        return v.isNull();
+    case ValueType::Bool:
+        return v.isBool();
+    case ValueType::Int:
+        return v.isInt();
+    case ValueType::Real:
+        return v.isReal();
+    case ValueType::Text:
+        return v.isText();
+    case ValueType::Point:
+        return v.isPoint();
+    case ValueType::List:
+        return v.isList();
+    case ValueType::Enum:
+        return v.isInt() || v.isText();
+    }
+    return false;
+}
+
+// The value a property takes for `v` (`v` itself, or `converted` made
+// from it), with what writing it would answer.
+SetStatus propertyValue(const PropertyDef& p, const Value& v, std::optional<Value>& converted,
+                        const Value*& out) {
+    out = &v;
+    if (!fitsAsIs(v, p.type)) {
+        converted = coerce(v, p.type);
+        if (converted) {
+            out = &*converted;
+        } else if (!(v.isNull() && (p.type == ValueType::Text || p.type == ValueType::List ||
+                                    p.type == ValueType::Any))) {
+            // Optional pictures, texts and regions take null.
+            return SetStatus::WrongType;
+        }
+    }
+    if (!p.set) return SetStatus::ReadOnly;
+    if (p.accepts && !out->isNull() && !p.accepts(*out)) return SetStatus::BadValue;
+    return SetStatus::Ok;
+}
+} // namespace
+
+SetStatus Node::checkProperty(std::string_view name, const Value& v) {
+    if (auto* p = kind().findProperty(name)) {
+        std::optional<Value> converted;
+        const Value* use = nullptr;
+        return propertyValue(*p, v, converted, use);
+    }
+    std::string_view base;
+    int comp = 0;
+    if (splitComponent(name, base, comp)) {
+        if (auto* p = kind().findProperty(base); p && p->type == ValueType::Point)
+            return v.isNumber() ? SetStatus::Ok : SetStatus::WrongType;
+    }
+    // A kind's own extra properties: written and put back.
+    auto current = getExtraProperty(name);
+    const SetStatus st = setExtraProperty(name, v);
+    if (current) setExtraProperty(name, *current);
+    return st;
+}
+
 SetStatus Node::setProperty(std::string_view name, const Value& v) {
     if (auto* p = kind().findProperty(name)) {
-        auto c = coerce(v, p->type);
-        if (!c) {
-            // Optional pictures, texts and regions take null.
-            if (!(v.isNull() && (p->type == ValueType::Text || p->type == ValueType::List ||
-                                 p->type == ValueType::Any)))
-                return SetStatus::WrongType;
-            c = v;
-        }
-        if (!p->set) return SetStatus::ReadOnly;
-        if (p->accepts && !c->isNull() && !p->accepts(*c)) return SetStatus::BadValue;
-        p->set(*this, *c);
-        return SetStatus::Ok;
+        std::optional<Value> converted;
+        const Value* use = nullptr;
+        const SetStatus st = propertyValue(*p, v, converted, use);
+        if (st == SetStatus::Ok) p->set(*this, *use);
+        return st;
     }
     std::string_view base;
     int comp = 0;
@@ -423,6 +484,20 @@ std::optional<Value> Node::field(std::string_view name) const {
     const FieldDef* f = m_script->scriptClass().findField(name);
     if (!f || !f->get) return std::nullopt;
     return f->get(*m_script);
+}
+
+SetStatus Node::checkField(std::string_view name, const Value& v) const {
+    if (!m_script) return SetStatus::Unknown;
+    const FieldDef* f = m_script->scriptClass().findField(name);
+    if (!f) return SetStatus::Unknown;
+    if (!f->set) return SetStatus::ReadOnly;
+    if (f->type == ValueType::Enum) {
+        if (v.isText() && f->enumTable)
+            return f->enumTable->find(v.asText()) ? SetStatus::Ok : SetStatus::WrongType;
+        return v.isInt() ? SetStatus::Ok : SetStatus::WrongType;
+    }
+    if (v.isNull() && f->type == ValueType::Any) return SetStatus::Ok;
+    return fitsAsIs(v, f->type) || coerce(v, f->type) ? SetStatus::Ok : SetStatus::WrongType;
 }
 
 SetStatus Node::setField(std::string_view name, const Value& v) {

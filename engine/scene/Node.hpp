@@ -113,6 +113,8 @@ class Node {
     // --- properties, operations, events -------------------------------------
     std::optional<Value> getProperty(std::string_view name) const;
     SetStatus setProperty(std::string_view name, const Value& v);
+    /// What setProperty would answer for `v`, leaving the element as it is.
+    SetStatus checkProperty(std::string_view name, const Value& v);
     /// Runs an operation by name: the script's first, then the kind's.
     /// Returns none when neither has it or the arguments do not fit.
     std::optional<Value> invoke(std::string_view method, std::span<const Value> args);
@@ -132,6 +134,8 @@ class Node {
     /// Writes a field of the script by name: the value is coerced to the
     /// field's type, enumeration members may be given by name or number.
     SetStatus setField(std::string_view name, const Value& v);
+    /// What setField would answer for `v`, leaving the field as it is.
+    SetStatus checkField(std::string_view name, const Value& v) const;
     void setScript(std::unique_ptr<Script> s);
 
     // --- engine hooks ---------------------------------------------------------
