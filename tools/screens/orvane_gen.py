@@ -805,7 +805,10 @@ stages = [
     # The Burn view and the left Shine view overlap: each stage shows only in its own view.
     {**pic("Stage_Burn", "Texture/Orvane/Stage_Burn.jpg", position=[HOME, 540]),
      "script": "Camera_Follower", "fields": {"only_at": [BURN_VIEW]}},
-    {**pic("Stage_Shine_Left", "Texture/Orvane/Stage_Shine.jpg", position=[HOME, 540]),
+    # The left Shine sword is the right one mirrored (its blade points left, so its echo
+    # leaves the tip); its range is mirrored with it, so the stage painted in the sword's
+    # JPEG still meets the stage around it.
+    {**pic("Stage_Shine_Left", "Texture/Orvane/Stage_Shine.jpg", position=[HOME, 540], flip_h=True),
      "script": "Camera_Follower", "fields": {"only_at": [SHINE_LEFT_VIEW]}},
 ]
 
@@ -912,7 +915,8 @@ dual_summon = {"name": "Summon", "position": [960, 700], "children": [
 
 dual_glow = [op("Cahaya", [[0, 0.0], [0.04, 1.0], [0.35, 0.0]]), sc("Cahaya", [[0, [1.2, 1.4]], [0.35, [2.6, 1.6]]])]
 dual_model = {"name": "Model", "children": [
-    {**picture("Kiri", weapon_at(SHINE_LEFT_VIEW), scale=[WEAPON_S, WEAPON_S]), "visible": False},
+    {**picture("Kiri", [vx(SHINE_LEFT_VIEW, -40), WEAPON_Y], scale=[WEAPON_S, WEAPON_S], flip_h=True),
+     "visible": False},
     {**picture("Kanan", weapon_at(SHINE_RIGHT_VIEW), scale=[WEAPON_S, WEAPON_S]), "visible": False},
     {**picture("Dual", weapon_at(BURN_VIEW), scale=[WEAPON_S, WEAPON_S]), "children": [
         {"name": "Api_Kiri", "kind": "ParticleEmitter", "position": [-700, 0], "emitting": False, "amount": 40,

@@ -176,12 +176,22 @@ def spark_prefab(name, comment, emitter, flash_pic, flash_color, length, flash_k
 
 
 def echo(name, direction, comment, script="Echo_Kanan"):
-    """A short streak of light in `direction` (degrees) that removes itself."""
+    """A streak of light that leaves the blade in `direction` (degrees) and flies on past
+    its tip, with a spray of sparkles behind it; it removes itself."""
+    dx, dy = math.cos(math.radians(direction)), math.sin(math.radians(direction))
+    along = lambda d: [round(dx * d, 1) + 0.0, round(dy * d, 1) + 0.0]
+    streak = [P("Streak", "position", [[0, along(0)], [0.2, along(700)], [0.4, along(1300)]]),
+              P("Streak", "scale", [[0, [2.0, 2.6]], [0.2, [4.5, 2.2]], [0.4, [6.0, 1.0]]]),
+              P("Streak", "opacity", [[0, 0.0], [0.03, 1.0], [0.25, 0.8], [0.4, 0.0]])]
     return {"comment": comment, "root": {
         "name": name, "kind": "ParticleEmitter", "script": script, "emitting": False, "one_shot": True,
-        "amount": 22, "lifetime": 0.45, "speed": 760, "spread": 14, "direction": direction,
-        "gravity": [0, 0], "particle_scale": 1.8, "picture": "Texture/Ani/Light.png", "color": "fff2b0",
-        "blend": "add", "children": [{"name": "Timer", "kind": "Timer", "wait_time": 0.7, "autostart": True}]},
+        "amount": 22, "lifetime": 0.45, "speed": 1500, "spread": 10, "direction": direction,
+        "gravity": [0, 0], "particle_scale": 0.9, "picture": "Texture/Ani/Light.png", "color": "fff2b0",
+        "blend": "add",
+        "children": [pic("Streak", "Texture/Orvane/Fx_Streak.png", position=along(0), rotation=direction,
+                         opacity=0.0, color="fff2b0", blend="add"),
+                     player("AnimationPlayer", [anim("Echo", 0.4, streak)], autoplay="Echo"),
+                     {"name": "Timer", "kind": "Timer", "wait_time": 0.7, "autostart": True}]},
         "connections": [{"from": "Timer", "signal": "timeout", "method": "_on_Timer_timeout"}]}
 
 
