@@ -96,13 +96,16 @@ Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         std::string v;
-        auto value = [&](const char* what) -> Result<void> {
+        // The option's value; one that names a file or a directory (kNamed) may not be empty.
+        constexpr bool kNamed = true;
+        auto value = [&](const char* what, bool isName = false) -> Result<void> {
             if (i + 1 >= argc) return Error{a + " needs " + what};
             v = argv[++i];
+            if (isName && v.empty()) return Error{a + " needs " + what + ", not an empty name"};
             return {};
         };
-#define VANTOR_VALUE(what)                                                                         \
-    if (auto r = value(what); !r) return Error {                                                   \
+#define VANTOR_VALUE(...)                                                                          \
+    if (auto r = value(__VA_ARGS__); !r) return Error {                                            \
             r.error()                                                                              \
         }
         if (a == "--headless") {
@@ -116,12 +119,10 @@ Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
             if (v.empty()) return Error{"--root needs a screen name, not an empty one"};
             o.root = v;
         } else if (a == "--data-dir") {
-            VANTOR_VALUE("a directory");
-            if (v.empty()) return Error{"--data-dir needs a directory, not an empty name"};
+            VANTOR_VALUE("a directory", kNamed);
             o.dataDir = v;
         } else if (a == "--assets") {
-            VANTOR_VALUE("a directory");
-            if (v.empty()) return Error{"--assets needs a directory, not an empty name"};
+            VANTOR_VALUE("a directory", kNamed);
             o.assets = v;
         } else if (a == "--ads") {
             VANTOR_VALUE("a mode");
@@ -150,16 +151,13 @@ Result<RunOptions> RunOptions::parse(int argc, const char* const* argv) {
                 return Error{"--dt needs seconds between 0 and 1, not '" + v + "'"};
             o.dt = *d;
         } else if (a == "--script") {
-            VANTOR_VALUE("a file or -");
-            if (v.empty()) return Error{"--script needs a file or -, not an empty name"};
+            VANTOR_VALUE("a file or -", kNamed);
             o.script = v;
         } else if (a == "--record") {
-            VANTOR_VALUE("a .wav file");
-            if (v.empty()) return Error{"--record needs a .wav file, not an empty name"};
+            VANTOR_VALUE("a .wav file", kNamed);
             o.record = v;
         } else if (a == "--screenshot") {
-            VANTOR_VALUE("a .png file");
-            if (v.empty()) return Error{"--screenshot needs a .png file, not an empty name"};
+            VANTOR_VALUE("a .png file", kNamed);
             o.screenshot = v;
         } else if (a == "--window") {
             VANTOR_VALUE("WIDTHxHEIGHT");
