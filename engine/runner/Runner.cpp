@@ -515,6 +515,10 @@ int HeadlessApp::runScript(std::istream& in) {
     return m_runner->run(in);
 }
 
+void HeadlessApp::record(const float* stereo, std::size_t frames) {
+    if (m_wav) m_wav->write(stereo, frames);
+}
+
 Result<void> HeadlessApp::finishRecording() {
     if (!m_wav) return {};
     m_wav->close();

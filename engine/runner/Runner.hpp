@@ -141,6 +141,11 @@ class HeadlessApp {
     /// Ends the --record file (its header, its last samples); an error says
     /// why the recording is not whole (a full disk). Safe to call twice.
     Result<void> finishRecording();
+    /// True with --record: a front end that mixes for a device of its own
+    /// hands what it played to record().
+    bool recording() const { return m_wav != nullptr; }
+    /// Appends stereo frames to the --record file (nothing without one).
+    void record(const float* stereo, std::size_t frames);
     SceneTree& tree() { return *m_tree; }
     ScriptRunner& runner() { return *m_runner; }
 

@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -59,6 +61,7 @@ void AudioOut::callback(void* self, unsigned char* stream, int len) {
     auto* out = static_cast<AudioOut*>(self);
     const auto frames = static_cast<std::size_t>(len) / (2 * sizeof(float));
     out->m_mixer.mix(reinterpret_cast<float*>(stream), frames);
+    if (out->m_recording) out->keep(reinterpret_cast<const float*>(stream), frames);
     if (out->m_hook) out->m_hook(reinterpret_cast<const float*>(stream), frames);
 }
 
@@ -70,6 +73,26 @@ void AudioOut::drain(double seconds) {
     static thread_local std::vector<float> scratch;
     scratch.resize(frames * 2);
     if (frames) m_mixer.mix(scratch.data(), frames);
+    if (m_recording && frames) keep(scratch.data(), frames);
+}
+
+void AudioOut::startRecording() {
+    m_recording = true;
+}
+
+void AudioOut::keep(const float* stereo, std::size_t frames) {
+    std::lock_guard lock(m_recordLock);
+    m_recorded.insert(m_recorded.end(), stereo, stereo + frames * 2);
+}
+
+std::vector<float> AudioOut::takeRecorded() {
+    // The next batch's room is made here, not on the device's thread:
+    // a quarter of a second at 48 kHz covers several frames.
+    std::vector<float> taken;
+    taken.reserve(static_cast<std::size_t>(std::max(m_rate, 1)) / 2);
+    std::lock_guard lock(m_recordLock);
+    taken.swap(m_recorded);
+    return taken;
 }
 
 } // namespace vantor::sdl

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace vantor {
 class Mixer;
@@ -37,11 +40,18 @@ class AudioOut {
         m_hook = std::move(hook);
     }
     /// Without a device: mixes and drops `seconds` of sound, so voices still
-    /// end when they should.
+    /// end when they should (kept when recording).
     void drain(double seconds);
+
+    /// Keeps a copy of everything mixed from now on, on the device's thread
+    /// or by drain(), for takeRecorded() to collect (--record in a window).
+    void startRecording();
+    /// The stereo frames mixed since the last call, interleaved.
+    std::vector<float> takeRecorded();
 
   private:
     static void callback(void* self, unsigned char* stream, int len);
+    void keep(const float* stereo, std::size_t frames);
 
     Mixer& m_mixer;
     unsigned m_device = 0;
@@ -50,6 +60,11 @@ class AudioOut {
     double m_carry = 0;
     std::function<void(const float*, std::size_t)> m_hook;
     bool m_initialised = false;
+    // What was mixed and not yet collected; the device's thread appends,
+    // the frame's thread takes. Both hold the lock only to copy or swap.
+    std::mutex m_recordLock;
+    std::vector<float> m_recorded;
+    std::atomic<bool> m_recording = false;
 };
 
 } // namespace vantor::sdl

@@ -76,6 +76,8 @@ Result<void> Desktop::start(bool hiddenWindow) {
     m_painter = std::make_unique<Painter>(m_app->tree().assets());
     m_app->tree().setPictureHints(&m_painter->scene());
     if (Mixer* mixer = m_app->tree().mixer()) m_audio = std::make_unique<AudioOut>(*mixer);
+    // --record keeps what the device plays, from the boot's first sound on.
+    if (m_audio && m_opts.record) m_audio->startRecording();
     updateLetterbox();
     // VANTOR_DEV_OVERLAY=1 starts with the developer aid shown (F1 toggles it).
     if (const char* o = std::getenv("VANTOR_DEV_OVERLAY"); o && std::string_view(o) == "1")
@@ -192,8 +194,21 @@ Result<void> Desktop::screenshot(const std::filesystem::path& file) {
 void Desktop::afterFrame(double dt) {
     m_overlay.frameTime(dt);
     if (m_audio && !m_audio->open()) m_audio->drain(dt);
+    keepRecording();
     render();
     m_window->present();
+}
+
+void Desktop::keepRecording() {
+    if (!m_audio || !m_app || !m_app->recording()) return;
+    const std::vector<float> played = m_audio->takeRecorded();
+    m_app->record(played.data(), played.size() / 2);
+}
+
+Result<void> Desktop::finishRecording() {
+    if (!m_app) return {};
+    keepRecording();
+    return m_app->finishRecording();
 }
 
 void Desktop::frame(double dt) {
@@ -251,6 +266,7 @@ int Desktop::runInteractive() {
         if (tree().quitRequested()) return 0;
         m_overlay.frameTime(dt);
         if (m_audio && !m_audio->open()) m_audio->drain(dt);
+        keepRecording();
         render();
         // A touch that came while the frame was drawn is answered before
         // the picture waits for the display.
@@ -298,6 +314,7 @@ int Desktop::runScript(std::istream& script) {
         m_overlay.frameTime(start - last);
         last = start;
         if (m_audio && !m_audio->open()) m_audio->drain(dt);
+        keepRecording();
         render();
         m_window->present();
         if (!m_window->vsync()) {

@@ -45,6 +45,9 @@ class Desktop {
     void frame(double dt);
     /// Draws the current tree into the window's back buffer.
     void render();
+    /// Ends --record: what the device played up to now, then the file's
+    /// header. An error says why the recording is not whole.
+    Result<void> finishRecording();
     /// The window as drawn now, as a PNG (bars included).
     Result<void> screenshot(const std::filesystem::path& file);
 
@@ -64,6 +67,8 @@ class Desktop {
 
   private:
     void afterFrame(double dt);
+    /// With --record: what was mixed since the last call goes to the file.
+    void keepRecording();
     /// Handles the events queued now; true when one of them (a press, a
     /// release, a key) is to be answered at once.
     bool answerWaiting();

@@ -132,7 +132,7 @@ int runDesktop(const RunOptions& opts, const AppHooks& hooks) {
             rc = desktop.runInteractive();
         }
         if (desktop.hasApp())
-            if (auto r = desktop.app().finishRecording(); !r) {
+            if (auto r = desktop.finishRecording(); !r) {
                 std::cerr << "vantor: " << r.error() << '\n';
                 if (rc == 0) rc = 2;
             }

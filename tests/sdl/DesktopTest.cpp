@@ -9,9 +9,15 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <numbers>
 #include <sstream>
+#include <vector>
 
 namespace vantor::sdl {
 namespace {
@@ -147,6 +153,63 @@ TEST_F(InWindow, ABadRootIsAnErrorNotACrash) {
     ASSERT_FALSE(r);
     EXPECT_NE(r.error().find("No_Such_Screen"), std::string::npos) << r.error();
 }
+
+// --record in a window keeps what was played, whether the sound device
+// pulls the mixer (the dummy driver, at a device's pace) or there is no
+// device and the app mixes for itself.
+class RecordInWindow : public InWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordInWindow, TheRecordingHoldsTheSoundPlayed) {
+    ::setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    // A tone the screen plays as it starts: 0.4 s at half of full scale.
+    const auto tone = assets / "Sound/Check/Tone.wav";
+    std::filesystem::create_directories(tone.parent_path());
+    std::vector<float> samples;
+    for (int i = 0; i < 48000 * 4 / 10; ++i) {
+        const float v = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / 48000));
+        samples.insert(samples.end(), {v, v});
+    }
+    SF_INFO info{};
+    info.samplerate = 48000;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* w = sf_open(tone.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(w, nullptr) << sf_strerror(nullptr);
+    sf_writef_float(w, samples.data(), static_cast<sf_count_t>(samples.size() / 2));
+    sf_close(w);
+    const auto screen = assets / "Scene/Tone_Check.json";
+    std::ofstream(screen) << R"({"root": {"name": "Root", "children": [
+        {"name": "Tone", "kind": "SoundPlayer", "stream": "Sound/Check/Tone.wav", "autoplay": true}]}})";
+    opts.root = screen.string();
+    opts.record = assets / "window.wav";
+
+    start();
+    EXPECT_EQ(run("wait 1\n"), 0) << out.str();
+    // The device plays at its own pace, which the frames need not keep
+    // (the offscreen window does not wait for a display): let it catch up.
+    SDL_Delay(700);
+    const auto done = desktop->finishRecording();
+    ASSERT_TRUE(done) << done.error();
+
+    SF_INFO got{};
+    SNDFILE* r = sf_open(opts.record->c_str(), SFM_READ, &got);
+    ASSERT_NE(r, nullptr) << sf_strerror(nullptr);
+    std::vector<float> back(static_cast<std::size_t>(got.frames) * 2);
+    sf_readf_float(r, back.data(), got.frames);
+    sf_close(r);
+    EXPECT_EQ(got.channels, 2);
+    EXPECT_GE(got.frames, 48000 / 2) << "at least the tone's length was kept";
+    float peak = 0;
+    for (float v : back)
+        peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.2f) << "the tone is in the recording, not silence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RecordInWindow, ::testing::Values("dummy", "no_such_driver"),
+                         [](const auto& p) {
+                             return std::string(p.param) == "dummy" ? "DevicePlays"
+                                                                    : "NoDeviceTheAppMixes";
+                         });
 
 } // namespace
 } // namespace vantor::sdl
