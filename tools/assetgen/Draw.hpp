@@ -37,8 +37,11 @@ void paintLamp(cairo_t* cr, Rect box, const Palette& pal, const std::string& sha
 /// A weapon lying to the right in a 100 x 40 grid fitted into `box` (centred, one
 /// grid unit = min(w/100, h/40)); `part` draws only that moving part ("full": all,
 /// "edge": the glowing edges alone), each in the same place as in the whole weapon.
+/// Without `halos` the glowing parts have no painted halo: for a part that slides
+/// inside another, whose halo would show around it.
 void paintWeapon(cairo_t* cr, Rect box, const Palette& pal, const std::string& shape,
-                 const std::string& style, bool flip = false, const std::string& part = "full");
+                 const std::string& style, bool flip = false, const std::string& part = "full",
+                 bool halos = true);
 void paintEmblem(cairo_t* cr, Rect box, const Palette& pal, const std::string& helmet);
 
 /// The stage of a hero screen over `view`, in view units with (0, 0) at the view's

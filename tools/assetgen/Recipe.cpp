@@ -108,6 +108,7 @@ const std::vector<KindSpec>& kinds() {
                         choice("style", {"solid", "mask", "glow"}),
                         {"flip", Type::Int, 0, 1},
                         choice("part", kWeaponParts),
+                        {"halo", Type::Int, 0, 1},
                         onStage()[0],
                         onStage()[1]})},
         {"stage", Medium::Picture, 2160, 1216, 0, 0, 0,

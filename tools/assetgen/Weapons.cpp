@@ -346,7 +346,7 @@ std::vector<Part> weaponParts(const WGrid& g, const Palette& pal, const std::str
 } // namespace
 
 void paintWeapon(cairo_t* cr, Rect b, const Palette& pal, const std::string& shape,
-                 const std::string& style, bool flip, const std::string& part) {
+                 const std::string& style, bool flip, const std::string& part, bool halos) {
     const double k = std::min(b.w / 100.0, b.h / 40.0);
     const WGrid g{b.cx() - 50 * k, b.cy(), k, flip};
     std::vector<Part> parts;
@@ -371,7 +371,7 @@ void paintWeapon(cairo_t* cr, Rect b, const Palette& pal, const std::string& sha
         return;
     }
     for (const auto& p : parts) {
-        if (p.edge) {
+        if (p.edge && halos) {
             p.path(cr);
             halo(cr, pal.glow, k * 4);
         }
@@ -395,7 +395,8 @@ void drawWeapon(const Canvas& c) {
     const std::string text = captionText(r, false);
     const double capSpace = text.empty() ? 0 : 0.08;
     paintWeapon(c.cr, {c.w * 0.02, c.h * 0.02, c.w * 0.96, c.h * (0.96 - capSpace)}, c.pal,
-                r.text("shape", "sword"), style, r.integer("flip", 0) == 1, r.text("part", "full"));
+                r.text("shape", "sword"), style, r.integer("flip", 0) == 1, r.text("part", "full"),
+                r.integer("halo", 1) == 1);
     caption(c.cr, text, c.w / 2.0, c.h * 0.96, c.h * 0.09, c.w * 0.9);
 }
 

@@ -149,8 +149,11 @@ def volgar():
 
 # ---------------------------------------------------------------- Vortig_Accel
 # The baton lies with its stick to the left: the stick (x -1112 in, -2012 out) runs inside the
-# grip and snaps out of its front. Drawn at 0.6.
+# grip and snaps out of its front. Drawn at 0.6. The stick is cut from a picture without
+# halos and drawn a little slimmer than the grip, so that while it is in nothing of it shows
+# around the grip.
 BATON_PIC = "Texture/Kordan/Vortig_Accel_Left.png"
+ROD_PIC = "Texture/Kordan/Vortig_Accel_Rod.png"
 GRIP_REGION = [1010, 190, 480, 220]
 ROD_REGION = [50, 110, 540, 380]
 BATON_TRIGGER = [-1000, 110]
@@ -159,7 +162,7 @@ BATON_TRIGGER_PIC = Grid([-(50 - 44.7) * 17.28, -2 * 17.28], 2.4, flip=True)
 
 def vortig():
     # Slightly longer than its picture, so that the stick out still reaches into the grip.
-    rod = pic("Rod", BATON_PIC, position=[540 * 1.77 / 2 - 30, 0], region=ROD_REGION, scale=[1.77, 1.67])
+    rod = pic("Rod", ROD_PIC, position=[540 * 1.77 / 2 - 30, 0], region=ROD_REGION, scale=[1.77, 1.3])
     return {"name": "Vortig_Accel", "position": VORTIG_AT, "scale": [VORTIG_SCALE, VORTIG_SCALE],
             "visible": False, "children": [
                 shadow([-1100, (BENCH_Y - VORTIG_AT[1]) / VORTIG_SCALE], 2000),
