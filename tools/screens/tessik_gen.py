@@ -231,6 +231,8 @@ suit = {"name": "Suit", "kind": "Node", "position": FIG,
                 pic("Lampu", T + "Lamp_Tessik.png", opacity=0.0, blend="add"),
                 pic("Lampu_Merah", T + "Lamp_Tessik_Exceed.png", opacity=0.0, blend="add"),
                 pic("Ring", T + "Ring.png", position=[0, 17.5], scale=[0.3, 0.3], opacity=0.0),
+                pic("Ring_Red", T + "Ring_Exceed.png", position=[0, 17.5], scale=[0.3, 0.3], opacity=0.0,
+                    comment="the exceed power's rings"),
             ]},
             pic("Eye", "Texture/Ani/Light.png", position=EYE, scale=[1.4, 0.5], opacity=0.0, color=GLOW, blend="add"),
             {"name": "Strike", "kind": "Node", "opacity": 0.0, "script": "Effect_Cue",
@@ -298,6 +300,10 @@ fx = {"name": "FX", "kind": "Node", "children": [
     {"name": "Charge", "kind": "ParticleEmitter", "position": [960, 1040], "emitting": False, "amount": 30,
      "lifetime": 0.9, "speed": 560, "spread": 35, "direction": -90.0, "gravity": [0, -250],
      "particle_scale": 1.4, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "f2ff9a"},
+    {"name": "Charge_Red", "kind": "ParticleEmitter", "position": [960, 1040], "emitting": False, "amount": 30,
+     "lifetime": 0.9, "speed": 560, "spread": 35, "direction": -90.0, "gravity": [0, -250],
+     "particle_scale": 1.4, "picture": "Texture/Ui/Spark.png", "blend": "add", "color": "ff3a30",
+     "comment": "the exceed power's sparks rising from the floor"},
     pic("Lash", T + "Streak.png", position=[960, 520], scale=[3.4, 1.4], opacity=0.0,
         comment="the whip's crack across the view", blend="add"),
     {"name": "Slash", "kind": "Node", "position": SLASH_AT, "rotation": -28.0, "opacity": 0.0,
@@ -430,7 +436,7 @@ henshin_exceed = anim("Henshin_Exceed", 3.5, [
     stand_on(0, "Exceed"),
     *belt_in(0.0),
     teeth_turn(0.6, 2.52, -3.0),
-    *rings_in("Suit/Sabuk/Ring", 1.0, 2.4, big=3.8),
+    *rings_in("Suit/Sabuk/Ring_Red", 1.0, 2.4, big=3.8),
     lamp_race("Suit/Sabuk/Lampu", 0.55, 1.4, end=0.0),
     fade("Suit/Sabuk/Lampu_Merah", blink(1.4, 2.52, 0.06, hi=1.0, lo=0.4, end=1.0)),
     P("Suit/Sabuk/Lampu_Merah", "scale", [[2.3, [1, 1]], [2.52, [1.7, 1.7]], [3.0, [1, 1]]]),
@@ -441,7 +447,7 @@ henshin_exceed = anim("Henshin_Exceed", 3.5, [
     fade("Back/Tentacles", [[0, 0.0], [1.3, 0.0], [1.6, 1.0], [2.52, 1.0], [2.9, 0.0]]),
     *[P("Back/Tentacles/T%d" % i, "scale", [[1.3, [0, 0]], [2.0, [0.8, 0.8]], [2.52, [1.0, 1.0]], [2.9, [0.2, 0.2]]])
       for i in range(1, 5)],
-    P("FX/Charge", "emitting", [[0, False], [0.7, True], [2.4, False]], "step"),
+    P("FX/Charge_Red", "emitting", [[0, False], [0.7, True], [2.4, False]], "step"),
     *swap(2.52, "Body_Baju", "Suit/Armor"),
     flash(2.52, "FX/Flash_Red", fall=0.55),
     fade("FX/Glare", [[0, 0.0], [2.48, 0.0], [2.52, 1.0], [3.1, 0.0]]),
@@ -459,7 +465,7 @@ change_exceed_ready = anim("Change_Exceed_Ready", 1.2, [
     fade("Suit/Sabuk/Lampu", [[0, 1.0], [0.4, 0.0]]),
     P("Suit/Sabuk", "rotation", [[0, 0.0], [0.08, 4.0], [0.16, -4.0], [0.24, 3.0], [0.32, -2.0], [0.4, 0.0]]),
     teeth_turn(0, 1.2, -0.25),
-    *shockwave("Suit/Sabuk/Ring", 0.05, 3.0, 0.45),
+    *shockwave("Suit/Sabuk/Ring_Red", 0.05, 3.0, 0.45),
     fade("Back/Aura_Red", [[0, 0.0], [0.4, 0.5], [1.2, 0.3]]),
 ], "the lamp flickers red and the belt shivers; its waiting loop runs on Audio2 until the press")
 
@@ -468,7 +474,8 @@ change_exceed = anim("Change_Exceed", 2.0, [
     C(".", [sound(0, "AudioLib/Tessik_Change_Exceed.mp3"), (1.44, "vibrate", [2.0])]),
     fade("Suit/Sabuk/Lampu_Merah", blink(0, 1.44, 0.06, hi=1.0, lo=0.3, end=1.0)),
     teeth_turn(0.1, 1.44, -2.0),
-    *rings_in("Suit/Sabuk/Ring", 0.3, 1.3, big=3.4),
+    *rings_in("Suit/Sabuk/Ring_Red", 0.3, 1.3, big=3.4),
+    P("FX/Charge_Red", "emitting", [[0, False], [0.3, True], [1.3, False]], "step"),
     fade("Back/Aura_Red", [[0, 0.3], [1.44, 1.0], [2.0, 0.0]]),
     P("Back/Aura_Red", "scale", [[0, [1.5, 1.5]], [1.44, [1.9, 1.9]], [2.0, [2.1, 2.1]]]),
     fade("Back/Rays_Red", [[0, 0.0], [0.6, 0.7], [1.44, 1.0], [1.8, 0.0]]),
@@ -499,6 +506,7 @@ hisatsu_ready_exceed = anim("Hisatsu_Ready_Exceed", 1.8, [
     *poses("Exceed", [(0, "stand", [0, 0]), (0.3, "crouch", [0, 0])]),
     fade("Suit/Sabuk/Lampu_Merah", blink(0, 1.8, 0.07, hi=1.0, lo=0.4, end=1.0)),
     fade("Back/Aura_Red", [[0, 0.0], [0.7, 0.8], [1.8, 0.9]]),
+    P("FX/Charge_Red", "emitting", [[0, True], [1.6, False]], "step"),
     P("Back/Aura_Red", "scale", [[0, [1.2, 1.2]], [1.0, [1.8, 1.8]], [1.8, [1.7, 1.7]]]),
     fade("Back/Tentacles", [[0, 0.0], [0.3, 1.0]]),
     *[P("Back/Tentacles/T%d" % i, "scale", [[0, [0, 0]], [r(0.5 + 0.15 * i), [1.15, 1.15]], [1.6, [1.0, 1.0]]])
@@ -558,13 +566,13 @@ hisatsu_attack_exceed = anim("Hisatsu_Attack_Exceed", 3.0, [
    "and the air cracks; the random buzz stops")
 
 
-def unhenshin(name, length, cue, flash_path, lamp, aura):
+def unhenshin(name, length, cue, flash_path, lamp, aura, ring):
     t = round(length * 0.42, 2)
     return anim(name, length, [
         C(".", [sound(0, cue)]),
         fade("Suit/Sabuk/" + lamp, blink(0, t, 0.2, hi=1.0, lo=0.3, end=0.0)),
         fade("Back/" + aura, [[0, 0.0], [r(t * 0.6), 0.5], [t, 0.0]]),
-        *rings_in("Suit/Sabuk/Ring", 0.2, r(t - 0.05), big=1.0),
+        *rings_in("Suit/Sabuk/" + ring, 0.2, r(t - 0.05), big=1.0),
         *swap(t, "Suit/Armor", "Body_Baju"),
         flash(t, flash_path, peak=0.8, fall=0.5),
         fade("Suit/Eye", [[0, 0.4], [r(t * 0.5), 0.0]]),
@@ -573,9 +581,9 @@ def unhenshin(name, length, cue, flash_path, lamp, aura):
     ], "the lamp dims in steps, a flash takes the suit away and the belt spins off")
 
 
-unhenshin_normal = unhenshin("Unhenshin", 2.0, "AudioLib/Tessik_Unhenshin.mp3", "FX/Flash", "Lampu", "Aura")
+unhenshin_normal = unhenshin("Unhenshin", 2.0, "AudioLib/Tessik_Unhenshin.mp3", "FX/Flash", "Lampu", "Aura", "Ring")
 unhenshin_exceed = unhenshin("Unhenshin_Exceed", 2.2, "AudioLib/Tessik_Unhenshin_Exceed.mp3", "FX/Flash_Red",
-                             "Lampu_Merah", "Aura_Red")
+                             "Lampu_Merah", "Aura_Red", "Ring_Red")
 
 reset = anim("RESET", 0.05, [
     P(".", "rand_geter", [[0, False]], "step"),
@@ -584,7 +592,7 @@ reset = anim("RESET", 0.05, [
     *poses("Normal", [(0, "stand", [0, 0])]),
     fade("Suit/Sabuk", [[0, 0.0]]), P("Suit/Sabuk", "scale", [[0, [0, 0]]]), P("Suit/Sabuk", "rotation", [[0, 0.0]]),
     P("Suit/Sabuk", "position", [[0, BELT]]), P("Suit/Sabuk/Gigi", "rotation", [[0, 0.0]]),
-    *[fade("Suit/Sabuk/" + n, [[0, 0.0]]) for n in ("Lampu", "Lampu_Merah", "Ring")],
+    *[fade("Suit/Sabuk/" + n, [[0, 0.0]]) for n in ("Lampu", "Lampu_Merah", "Ring", "Ring_Red")],
     fade("Suit/Eye", [[0, 0.0]]),
     *[fade("Back/" + n, [[0, 0.0]]) for n in ("Rays", "Rays_Red", "Aura", "Aura_Red")],
     fade("Back/Tentacles", [[0, 0.0]]), *[P("Back/Tentacles/T%d" % i, "scale", [[0, [0, 0]]]) for i in range(1, 5)],
@@ -592,6 +600,7 @@ reset = anim("RESET", 0.05, [
     *[fade("FX/" + n, [[0, 0.0]]) for n in ("Lash", "Slash", "Slash_Red", "Crack", "Crack_Red", "Ring", "Shock",
                                              "Shock_Red", "Glare", "Flash", "Flash_Red")],
     P("FX/Charge", "emitting", [[0, False]], "step"),
+    P("FX/Charge_Red", "emitting", [[0, False]], "step"),
     shown("Control/Sabuk", 0, False),
     *[shown("Weapon/%s/%s" % (w, h), 0, False) for w in ("Weapon_Kiri", "Weapon_Kanan")
       for h in ("Hand_Kuning", "Hand_Merah")],
