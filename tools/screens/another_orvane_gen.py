@@ -345,6 +345,8 @@ screen = {
         pic("Eye", "Texture/Ani/Light.png", position=EYE, scale=[0.8, 0.3], opacity=0.0, color="ff3030", blend="add"),
         hint("Hint_Tap", "Texture/Ui/Hint_Tap.png", LENS, "!ready_sabuk !henshin",
              comment="tap to summon the belt"),
+        hint("Hint_Tap_Again", "Texture/Ui/Hint_Tap.png", LENS, "ready_sabuk !henshin",
+             comment="the belt waits on the waist: tap again to transform"),
         hint("Hint_Kick", "Texture/Ui/Hint_Tap.png", add(LENS, [0, round(CROUCH_DROP, 1)]), "ready_hisatsu",
              comment="charged (crouched): press to kick"),
         {**hint("Hint_Hold", "Texture/Ui/Hint_Hold.png", LENS, "henshin", scale=[1.6, 1.6],
