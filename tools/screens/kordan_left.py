@@ -94,7 +94,7 @@ TUBE = Grid([-735, -143], 1.3, w=1800, h=675, flip=True)    # in the launcher's 
 TUBE_Y = TUBE.point(50, -1)[1]
 LN38_MUZZLE = TUBE.point(96, -1)
 PUMP_REST = -1350
-LN38_TARGET = [-2150, -60]           # where the shots land, just past the muzzle
+LN38_TARGET = [-2010, -60]           # where the shots land, just past the muzzle and in the view
 # The centre of station 0's view, in the LN-38's frame.
 LN38_VIEW = [STATIONS[0][0][0] - LN38_AT[0], STATIONS[0][0][1] - LN38_AT[1]]
 
@@ -337,7 +337,7 @@ def blade_spark():
 def prefabs():
     return {
         "LN-38_Spark": ln38_spark(),
-        "LN-38_Hisatsu": explosion("LN-38_Hisatsu", 2.6, 1.8, "The LN-38's heavy shot landing: a white "
+        "LN-38_Hisatsu": explosion("LN-38_Hisatsu", 2.2, 1.8, "The LN-38's heavy shot landing: a white "
                                    "flash, a fireball that swells and cools from yellow to smoke, a "
                                    "shockwave and debris; it removes itself.", debris=60),
         "LN-38_Burst_Hisatsu": explosion("LN-38_Burst_Hisatsu", 1.4, 1.2, "One burst of the LN-38's "
