@@ -120,12 +120,17 @@ void neonStroke(cairo_t* cr, Rgb c, double width) {
 void halo(cairo_t* cr, Rgb c, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, c, 0.12);
-    cairo_set_line_width(cr, width * 2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c, 0.25);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    // Strokes from wide to narrow, each faint, pile up into a glow that fades
+    // smoothly to nothing at twice the width (as strong at the edge as two
+    // plain steps of 0.12 and 0.25 were, without their hard rims).
+    constexpr int kSteps = 10;
+    for (int i = 0; i < kSteps; ++i) {
+        const double f = 1.0 - static_cast<double>(i) / kSteps; // 1 down to 0.1
+        setColor(cr, c, 0.04);
+        cairo_set_line_width(cr, width * 2 * f);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
 }
 
 void backdrop(const Canvas& c, Rgb tint) {
