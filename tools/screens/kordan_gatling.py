@@ -67,6 +67,18 @@ def hint(kind, angle=0.0, at=(0, 0)):
                opacity=0.6)
 
 
+# The handles that are dragged or held: each one's mark goes for good at the handle's first
+# press (the user has found it), while the trigger's goes with each round and comes back at rest.
+HANDLES = ["Body_Up", "Gatling_Ammo", "Rocket_Lid", "Rocket_Tutup", "Rocket", "Rocket_Summon"]
+
+
+def used_once(mark):
+    """A hint mark in a holder that its handle's first press fades out for the screen's life."""
+    return {"name": "Hint_Mark", "children": [
+        mark, player("AnimationPlayer", [anim("Used", 0.2, [P(".", "opacity", [[0, 1.0], [0.2, 0.0]])],
+                                              "the handle has been found: its mark goes")])]}
+
+
 # ---------------------------------------------------------------- the gun's parts
 def barrel(name, shade=False):
     """Three barrels, their clamps and the muzzle ring, pointing back from the mount. The
@@ -199,19 +211,19 @@ def buttons():
           for n, k in zip(CODE, KEYS)]
     bs += [
         button("Body_Up", [1090, -870], [900, 520], visible=False,
-               children=[hint("chevron", 0.0, (120, 0))]),
+               children=[used_once(hint("chevron", 0.0, (120, 0)))]),
         button("Gatling_Ammo", [2100, 20], [600, 420], visible=False,
-               children=[hint("ring")]),
+               children=[used_once(hint("ring"))]),
         button("Trigger", [860, 40], [380, 380], visible=False,
                children=[gone_on_use(hint("ring"), "../../../Spark_Point")]),
         button("Rocket_Lid", [3560, -260], [380, 380], visible=False,
-               children=[hint("chevron", 90.0)]),
+               children=[used_once(hint("chevron", 90.0))]),
         button("Rocket_Tutup", [3330, -1150], [460, 460], visible=False,
-               children=[hint("chevron", 180.0)]),
+               children=[used_once(hint("chevron", 180.0))]),
         button("Rocket", [2533, -380], [900, 320], visible=False,
-               children=[hint("chevron", -90.0, (0, -60))]),
+               children=[used_once(hint("chevron", -90.0, (0, -60)))]),
         button("Rocket_Summon", [-4770, -536], [520, 1000], visible=False,
-               children=[hint("chevron", 0.0, (260, 0))]),
+               children=[used_once(hint("chevron", 0.0, (260, 0)))]),
     ]
     return {"name": "Button", "comment": "the gun's handles; its state shows the ones it needs",
             "children": bs}
@@ -277,8 +289,7 @@ def spin_player():
 
 
 def hints_player():
-    targets = ["Button/%s/Hint" % b for b in ("Body_Up", "Gatling_Ammo", "Rocket_Lid",
-                                              "Rocket_Tutup", "Rocket", "Rocket_Summon")]
+    targets = ["Button/%s/Hint_Mark/Hint" % b for b in HANDLES]
     targets.append("Button/Trigger/Hint_Mark/Hint")
     tracks = []
     for t in targets:
@@ -298,6 +309,8 @@ def connections():
                      "Rocket_Summon"]:
         c += [{"from": base + n, "signal": "button_down", "method": "_on_RV_73_%s_button_down" % n},
               {"from": base + n, "signal": "button_up", "method": "_on_RV_73_%s_button_up" % n}]
+    c += [{"from": base + n, "signal": "button_down", "to": base + n + "/Hint_Mark/AnimationPlayer",
+           "method": "play", "binds": ["Used"]} for n in HANDLES]
     c.append({"from": GUN + "/Ammo/Ammo_Loop", "signal": "timeout",
               "method": "_on_RV_73_Ammo_Loop_timeout"})
     return c
