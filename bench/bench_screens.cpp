@@ -16,6 +16,7 @@
 #include "engine/prefab/PrefabJson.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
 #include "script/App.hpp"
 
 #include <benchmark/benchmark.h>
@@ -143,6 +144,16 @@ void BM_ParseOurs(benchmark::State& state, const std::string& screen) {
     }
 }
 
+// Finding the sound files a screen's own file names, which opening the
+// screen does (once per file) so that they are decoded while it is put up.
+void BM_SoundNames(benchmark::State& state, const std::string& screen) {
+    const auto text = textsOf({"Scene/" + screen + ".json"}).front();
+    for (auto _ : state) {
+        auto names = soundFilesNamed(text);
+        benchmark::DoNotOptimize(names);
+    }
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -211,6 +222,8 @@ int main(int argc, char** argv) {
                                      screen)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ParseOurs/" + screen).c_str(), BM_ParseOurs, screen)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SoundNames/" + screen).c_str(), BM_SoundNames, screen)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

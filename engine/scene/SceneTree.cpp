@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
-#include <regex>
 
 namespace vantor {
 
@@ -384,6 +384,49 @@ void SceneTree::quit() {
 
 // The sounds a screen can play: its sound players' and every sound file its
 // prefab names (one-shot sounds in call keys and fields).
+namespace {
+
+bool endsInSoundExtension(std::string_view s) {
+    const std::size_t dot = s.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view ext = s.substr(dot + 1);
+    const auto is = [&](std::string_view want) {
+        return ext.size() == want.size() &&
+               std::equal(ext.begin(), ext.end(), want.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+               });
+    };
+    return is("mp3") || is("ogg") || is("wav") || is("flac");
+}
+
+} // namespace
+
+// One pass over the text from string to string; an escaped quote does not
+// end a string, so nothing inside one is taken for the start of another.
+// Quotes are found a block at a time (memchr), and backslashes only between
+// a string's quotes.
+std::vector<std::string> soundFilesNamed(std::string_view text) {
+    std::vector<std::string> found;
+    std::size_t at = text.find('"');
+    while (at != std::string_view::npos) {
+        const std::size_t start = at + 1;
+        std::size_t end = text.find('"', start);
+        bool escaped = false;
+        for (std::size_t from = start; end != std::string_view::npos;) {
+            const void* bs = std::memchr(text.data() + from, '\\', end - from);
+            if (!bs) break;
+            escaped = true;
+            from = static_cast<std::size_t>(static_cast<const char*>(bs) - text.data()) + 2;
+            if (from > end) end = text.find('"', from);
+        }
+        if (end == std::string_view::npos) break;
+        const std::string_view s = text.substr(start, end - start);
+        if (!escaped && endsInSoundExtension(s)) found.emplace_back(s);
+        at = text.find('"', end + 1);
+    }
+    return found;
+}
+
 std::vector<std::string> SceneTree::soundsOf(const Node& built, std::string_view prefabPath) {
     std::vector<std::string> out;
     auto named = m_soundsNamed.find(std::string(prefabPath));
@@ -391,12 +434,7 @@ std::vector<std::string> SceneTree::soundsOf(const Node& built, std::string_view
         std::vector<std::string> found;
         std::string file(prefabPath);
         if (!file.ends_with(".json")) file += ".json";
-        if (auto text = m_services.assets->readText(file)) {
-            static const std::regex sound(R"re("([^"\\]+\.(mp3|ogg|wav|flac))")re",
-                                          std::regex::icase);
-            for (std::sregex_iterator it(text->begin(), text->end(), sound), end; it != end; ++it)
-                found.push_back((*it)[1].str());
-        }
+        if (auto text = m_services.assets->readText(file)) found = soundFilesNamed(*text);
         named = m_soundsNamed.emplace(std::string(prefabPath), std::move(found)).first;
     }
     out = named->second;

@@ -55,6 +55,12 @@ struct DrawItem {
     int layer;
 };
 
+/// The sound files a screen file's text names, in the order they come:
+/// every string of it that ends in ".mp3", ".ogg", ".wav" or ".flac" (in
+/// any case) after at least one character. A string with an escape in it
+/// names no file.
+std::vector<std::string> soundFilesNamed(std::string_view text);
+
 /// The element tree and its frame loop.
 ///
 /// One frame with time step dt runs, in this order:

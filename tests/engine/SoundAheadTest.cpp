@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 using namespace vantor;
 namespace fs = std::filesystem;
@@ -90,6 +92,60 @@ TEST(SoundAhead, AScreensSoundsAreOnTheirWayOnceItIsBuiltAndItsPlaysTakeThem) {
     auto again = tree.instantiate("Scene/Screen");
     ASSERT_TRUE(again);
     EXPECT_EQ(store.soundsComing(), 1u);
+}
+
+// Which sound files a screen file names, besides its players' own.
+TEST(SoundAhead, TheSoundsAScreenFileNamesAreItsStringsEndingInASoundExtension) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        List want;
+    };
+    const Case cases[] = {
+        {R"({"stream": "AudioLib/A.wav", "args": ["AudioLib/B.mp3", 0]})",
+         {"AudioLib/A.wav", "AudioLib/B.mp3"}},
+        {R"(["x.OGG", "y.Flac", "z.Mp3", "w.wav"])", {"x.OGG", "y.Flac", "z.Mp3", "w.wav"}},
+        {R"(["AudioLib/PV47 & LN38 Empy.mp3", "a.b.wav"])",
+         {"AudioLib/PV47 & LN38 Empy.mp3", "a.b.wav"}},
+        // Not a sound: no name before the extension, another extension, or
+        // anything after it.
+        {R"([".mp3", "a.mp4", "a.mp3x", "a.mp3 ", "a.wav.png", "mp3", "wav"])", {}},
+        // A key names a sound as well as a value does; repeats are kept.
+        {R"({"a.wav": "a.wav"})", {"a.wav", "a.wav"}},
+        // A string with an escape names nothing, and its escaped quotes
+        // start no string of their own.
+        {R"(["a\"b.mp3", "c\\d.wav", "e\u00e9.ogg", "\"x.wav\"", "f.wav"])", {"f.wav"}},
+        // Between two strings lies no name, whatever it looks like.
+        {R"({"n": 1.5, "t": true} ".mp3" "ok.mp3")", {"ok.mp3"}},
+        {R"(["unclosed.mp3)", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(soundFilesNamed(c.text), c.want) << c.text;
+}
+
+// The real screens name their sounds plainly: a pattern over the text (a
+// quoted name without quotes or backslashes ending in a sound extension)
+// finds exactly what the scan does.
+TEST(SoundAhead, OnTheAppsScreensTheScanFindsWhatAPatternFinds) {
+    const std::regex sound(R"re("([^"\\]+\.(mp3|ogg|wav|flac))")re", std::regex::icase);
+    const fs::path dir = fs::path(VANTOR_TEST_DATA) / ".." / "assets" / "Scene";
+    std::size_t screens = 0, sounds = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".json") continue;
+        std::ifstream in(e.path());
+        std::stringstream buf;
+        buf << in.rdbuf();
+        const std::string text = buf.str();
+        std::vector<std::string> want;
+        for (std::sregex_iterator it(text.begin(), text.end(), sound), end; it != end; ++it)
+            want.push_back((*it)[1].str());
+        EXPECT_EQ(soundFilesNamed(text), want) << e.path();
+        ++screens;
+        sounds += want.size();
+    }
+    EXPECT_GE(screens, 5u) << dir;
+    EXPECT_GT(sounds, 0u) << "the screens name their one-shot sounds";
 }
 
 } // namespace
