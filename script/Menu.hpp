@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/NodeRef.hpp"
 #include "engine/scene/Script.hpp"
 #include "script/Types.hpp"
 
@@ -56,6 +57,9 @@ class Menu : public ::vantor::Script {
 
     void ready() override;
     void physicsProcess(double dt) override;
+    /// Builds the guide screen when its panel comes up and lets it go once
+    /// the guide is left (script/Menu_Guide.cpp).
+    void process(double dt) override;
 
     // Main menu.
     void _on_Start_button_down();
@@ -132,6 +136,14 @@ class Menu : public ::vantor::Script {
     void choose_hero();
     void step_outfit(const char* field, int fallback, int step);
     void _show_guide_by_name(std::string guide) { _show_guide(std::move(guide), 0); }
+    /// The guide screens' element `Guide`, built from their own file when
+    /// it holds nothing yet; null when they cannot be built.
+    ::vantor::Node* guide_screens();
+    void free_guide_screens();
+    // What the menu built into `Guide` itself; a screen file that carries
+    // its guides inline keeps them.
+    std::vector<::vantor::NodeRef> m_guide_built;
+    bool m_guide_failed = false;
 
     /// Keeps the eight outfit pictures decoded while the menu lives.
 };

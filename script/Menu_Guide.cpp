@@ -2,10 +2,17 @@
 // pages of each guide. Opening a guide and turning its pages happen without
 // the shell's cover: these operations write the shell's current_scene
 // themselves, and the shell's back handler comes back here with "Menu".
+//
+// The guide screens are 1,220 elements of their own file, Scene/Guide. A
+// menu builds them into its Guide element only when they are wanted (the
+// shell shows that panel under its cover, or a guide is asked for) and lets
+// them go again once the guide is left, so the menu's start and the way
+// back from a hero screen do without them.
 
 #include "script/Menu.hpp"
 
 #include "engine/anim/AnimationPlayer.hpp"
+#include "engine/scene/Button.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Script.hpp"
@@ -24,6 +31,8 @@ namespace {
 
 // The guide list's own name among the guides' elements.
 constexpr std::string_view kList = "Menu";
+// The guide screens' own file; its root stands for the menu's Guide element.
+constexpr const char* kGuidePrefab = "Scene/Guide";
 // The chosen step is a lighter grey than the others.
 constexpr const char* kChosenShade = "2f2f2f";
 constexpr const char* kOtherShade = "181818";
@@ -75,6 +84,28 @@ Node* guide_node(const Menu& m, const std::string& guide) {
     return child_named(m.find("Guide"), guide);
 }
 
+bool holds_live_children(const Node& n) {
+    for (const auto& c : n.children())
+        if (!c->isQueuedForFree()) return true;
+    return false;
+}
+
+// Each button of the guide screens calls the menu's handler named after it
+// (Guide_Next: _on_Guide_Next_button_down). A button without one would be
+// a dead spot on the screen: the file is refused, naming it.
+std::string wire_buttons(Node& n, Node& menu) {
+    if (n.isA("Button")) {
+        std::string method = "_on_" + n.name() + "_button_down";
+        if (!menu.hasMethod(method))
+            return std::string(kGuidePrefab) + ": the button " + n.name() + " has no handler " +
+                   method + " on the menu";
+        n.connect(::vantor::Connection{"button_down", menu.ref(), std::move(method), {}, {}});
+    }
+    for (const auto& c : n.children())
+        if (std::string fault = wire_buttons(*c, menu); !fault.empty()) return fault;
+    return {};
+}
+
 // The step and page buttons answer only while a guide's pages are up.
 bool guide_pages_shown(const Menu& m) {
     if (auto s = shell_scene(m); s && *s != static_cast<int>(scene::GUIDE_TEXT)) return false;
@@ -108,8 +139,52 @@ void build_still(Node* guide_node, const std::string& guide, int page) {
 
 } // namespace
 
+Node* Menu::guide_screens() {
+    Node* holder = find("Guide");
+    if (!holder || holds_live_children(*holder)) return holder;
+    // One that could not be built is not tried again every frame.
+    if (m_guide_failed || !node().inTree()) return nullptr;
+    auto made = tree().instantiate(kGuidePrefab);
+    std::string fault = made ? wire_buttons(**made, node()) : made.error();
+    if (!fault.empty()) {
+        m_guide_failed = true;
+        tree().reportError(fault);
+        return nullptr;
+    }
+    std::unique_ptr<Node> root = std::move(*made);
+    while (root->childCount() > 0) {
+        Node* moved = holder->addChild(root->removeChild(root->child(0)));
+        m_guide_built.push_back(moved->ref());
+    }
+    return holder;
+}
+
+void Menu::free_guide_screens() {
+    for (const auto& built : m_guide_built)
+        if (Node* n = built.get()) n->queueFree();
+    m_guide_built.clear();
+}
+
+void Menu::process(double) {
+    if (m_guide_built.empty()) {
+        // The shell has put the guide's panel up: it is built before the
+        // cover opens on it.
+        const Node* holder = find("Guide");
+        if (holder && holder->visible()) guide_screens();
+        return;
+    }
+    // Let go once the guide is left: its panel hidden with the shell on
+    // another screen (a guide asked for by name while the panel is down
+    // stays until the shell moves on).
+    const Node* holder = find("Guide");
+    const auto s = shell_scene(*this);
+    const bool on_guide =
+        s && (*s == static_cast<int>(scene::GUIDE) || *s == static_cast<int>(scene::GUIDE_TEXT));
+    if (holder && !holder->visible() && !on_guide) free_guide_screens();
+}
+
 void Menu::_show_guide(std::string guide, int page) {
-    Node* guides = find("Guide");
+    Node* guides = guide_screens();
     Node* shown = child_named(guides, guide);
     if (!shown) return;
     const bool list = guide == kList;

@@ -557,6 +557,122 @@ TEST_F(GuideScreen, EveryGuideButtonIsWiredToTheMenu) {
     }
 }
 
+// A menu holds no guide screens until the guide is opened: the shell's
+// panel comes up with them already built, in the frame the cover starts to
+// open, and they go once the guide is left, also from a menu rebuilt after
+// a hero screen; opened again, they work again.
+TEST(GuideLifetime, TheGuideScreensAreBuiltWhenTheGuideOpensAndGoWhenItIsLeft) {
+    Harness h(::vantor::testing::HarnessOptions{}, ::vantor::app::appHooks());
+    ASSERT_EQ(h.bootError, "");
+    auto run = [&](const std::string& s) { ASSERT_EQ(h.run(s), 0) << h.output(); };
+    auto held = [&] {
+        Node* holder = h.tree().root()->find("Menu/Guide");
+        if (!holder) return std::size_t(0);
+        std::size_t n = 0;
+        for (const auto& c : holder->children())
+            if (!c->isQueuedForFree()) ++n;
+        return n;
+    };
+    // Opens the guide and follows it frame by frame to the frame the shell
+    // puts its panel up.
+    auto open = [&] {
+        run("press Main/Menu/Menu_Utama/Frame/Guide\nframes 1\nrelease");
+        for (int f = 0; f < 180 && h.get("Main.current_scene") != "GUIDE"; ++f) {
+            EXPECT_EQ(held(), 0u) << "built before it was wanted, frame " << f;
+            run("frames 1");
+        }
+        ASSERT_EQ(h.get("Main.current_scene"), "GUIDE");
+        EXPECT_EQ(h.get("Main/Transisi/Transisi:current_animation"), "Out");
+        EXPECT_EQ(held(), 6u) << "the list and five guides, before the cover opens";
+        EXPECT_EQ(h.get("Main/Menu/Guide/Menu:visible"), true);
+    };
+    auto leave = [&] {
+        run("back\nframes 1\nback\nwait 1.6");
+        ASSERT_EQ(h.get("Main.current_scene"), "MAIN_MENU");
+        run("frames 1");
+        EXPECT_EQ(held(), 0u) << "let go once the guide is left";
+    };
+
+    run("wait 1\nads consent-ok\nwait 1.5");
+    ASSERT_EQ(h.get("Main.current_scene"), "MAIN_MENU");
+    EXPECT_EQ(held(), 0u) << "a menu at start";
+    for (const char* round : {"first", "again"}) {
+        SCOPED_TRACE(round);
+        open();
+        run("wait 1\npress Main/Menu/Guide/Menu/Kordan_Guide\nframes 1\nrelease\nframes 1");
+        EXPECT_EQ(h.get("Main.current_scene"), "GUIDE_TEXT");
+        EXPECT_EQ(h.get("Main/Menu/Guide/Kordan/Ilustrasi/Screen/Gambar:picture"),
+                  "Texture/Guide/Kordan/0.jpg");
+        leave();
+    }
+
+    // Out through a hero screen and back: the rebuilt menu holds none either.
+    run("press Main/Menu/Menu_Utama/Frame/Start\nframes 1\nrelease\nwait 1.6\n"
+        "touch 960 520\nframes 1\nrelease\nwait 3\nback\nwait 3\nads close\nwait 1.6");
+    ASSERT_EQ(h.get("Main.current_scene"), "VANTOR_SELECT");
+    EXPECT_EQ(held(), 0u) << "a menu rebuilt after a hero screen";
+    run("back\nwait 1.6");
+    open();
+}
+
+// The guide screens' buttons are wired by name when they are built: each
+// calls the menu's handler named after it. A file with a button the menu
+// has no handler for is refused, naming the button, and the panel stays
+// empty rather than show a dead spot.
+TEST(GuideLifetime, AGuideFileWithAButtonTheMenuCannotAnswerIsRefused) {
+    struct Case {
+        const char* button;
+        const char* error; // "" when the file is taken
+    };
+    for (const Case& c : {Case{"Orvane_Guide", ""},
+                          Case{"Bogus", "the button Bogus has no handler _on_Bogus_button_down"}}) {
+        SCOPED_TRACE(c.button);
+        auto dir = ::vantor::testing::freshTempDir("guide-file");
+        std::filesystem::create_directories(dir / "Scene");
+        std::ofstream(dir / "Shell.json")
+            << json{{"root",
+                     {{"name", "Main"},
+                      {"script", "Guide_Test_Shell"},
+                      {"children",
+                       {{{"name", "Menu"},
+                         {"script", "Menu"},
+                         {"children", {{{"name", "Guide"}, {"visible", false}}}}}}}}}}
+                   .dump();
+        std::ofstream(dir / "Scene" / "Guide.json")
+            << json{{"root",
+                     {{"name", "Guide"},
+                      {"children",
+                       {{{"name", "Menu"},
+                         {"children",
+                          {{{"name", c.button}, {"kind", "Button"}, {"size", {100, 100}}}}}}}}}}}
+                   .dump();
+        ::vantor::testing::HarnessOptions o;
+        o.root = (dir / "Shell.json").string();
+        o.dataDir = dir / "data";
+        o.assets = dir;
+        Harness h(o, ::vantor::app::appHooks());
+        ASSERT_EQ(h.bootError, "");
+        Node* holder = h.tree().root()->find("Menu/Guide");
+        ASSERT_NE(holder, nullptr);
+        holder->show();
+        h.run("frames 3");
+        const auto errors = h.events("error");
+        if (*c.error == '\0') {
+            EXPECT_TRUE(errors.empty()) << h.output();
+            Node* b = holder->find(std::string("Menu/") + c.button);
+            ASSERT_NE(b, nullptr);
+            ASSERT_EQ(b->connections().size(), 1u);
+            EXPECT_EQ(b->connections()[0].target.get(), h.tree().root()->find("Menu"));
+            EXPECT_EQ(b->connections()[0].method, "_on_Orvane_Guide_button_down");
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << "refused once, not again every frame";
+            EXPECT_NE(errors[0]["message"].get<std::string>().find(c.error), std::string::npos)
+                << errors[0];
+            EXPECT_EQ(holder->childCount(), 0u);
+        }
+    }
+}
+
 // ----- the guides themselves ---------------------------------------------------------
 
 TEST(GuideContent, EveryPageHasItsSubTitleMarksStepsAndPicture) {

@@ -446,18 +446,6 @@ def guide_list():
 STEP_BUTTONS = 6  # step buttons on every guide: the longest guide page has six steps
 
 
-def menu_connections(prefix="Guide/"):
-    """The guide buttons' connections. They live in the menu's file, whose controller runs
-    the guides; `prefix` is where the guide prefab stands in the menu."""
-    conns = [{"from": prefix + "Menu/" + b, "signal": "button_down", "method": "_on_%s_button_down" % b}
-             for b, _, _, _ in LIST]
-    for name, _, _ in GUIDES:
-        for b in ["Guide_Step_%d" % s for s in range(STEP_BUTTONS)] + ["Guide_Next", "Guide_Previous"]:
-            conns.append({"from": "%s%s/Kontrol/%s" % (prefix, name, b), "signal": "button_down",
-                          "method": "_on_%s_button_down" % b})
-    return conns
-
-
 def recipe_lines():
     """The asset-list lines that draw the guides' page pictures."""
     lines = []
@@ -473,8 +461,9 @@ def screens():
         "comment": "The guide screens: the list of guides (Menu) and one element per guide. A guide page p has "
                    "Sub_Judul/Page_p, Ilustrasi/Mark/Page_p/<s> (a mark with its Start animation), "
                    "Step/Page_p/<s> (a step with its Shade) and the picture Texture/Guide/<guide>/<p>.jpg. "
-                   "Marks stand in the picture's own pixels, measured from its centre. The buttons are "
-                   "wired in Scene/Menu, whose controller runs them.",
+                   "Marks stand in the picture's own pixels, measured from its centre. The menu's "
+                   "controller builds this file's elements into its own Guide element when the guide "
+                   "is opened, and wires each button B to its handler _on_B_button_down.",
         "root": {"name": "Guide", "visible": False,
                  "children": [guide_list()] + [guide(n, t, p) for n, t, p in GUIDES]},
     }

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/Scene/Menu.json: the main menu with its lightning, the hero carousel, the
-suit-family picker, settings and credit, and the guide screens' wiring."""
-import guide_gen
+suit-family picker, settings and credit, and the element the guide screens are built in."""
 from screenlib import C, P, button, label, main, node, pic, rect
 
 LOGO_POS = [510, -590, -1690, -2800, -3890]
@@ -230,9 +229,9 @@ setting = node("Setting", [
     ]),
 ], visible=False)
 
-# The guide screens are their own prefab (guide_gen.py); the menu's controller runs them,
-# so their buttons are wired here.
-guide = {"name": "Guide", "instance": "Scene/Guide"}
+# The guide screens are their own file (guide_gen.py), built into this element by the
+# menu's controller when the guide is opened; it wires their buttons to its handlers then.
+guide = {"name": "Guide", "visible": False}
 
 
 # ----- start, pager -------------------------------------------------------------------
@@ -299,7 +298,6 @@ for hero in ("Orvane", "Tessik", "Another_Orvane"):
         connect(f"Setting/Layout/Normal_Body_Select/{hero}_Body_{side}", "button_down",
                 f"_on_{hero}_Body_{side}_button_down")
 connect("Setting/Layout/Credit", "button_down", "_on_Credit_button_down")
-conns.extend(guide_gen.menu_connections("Guide/"))
 
 
 
