@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vantor {
@@ -62,6 +63,9 @@ struct Builder {
         std::string path;
     };
     std::vector<PendingAnims> pending;
+    // Track targets found so far from one base (see trackTarget).
+    std::unordered_map<std::string_view, Node*> targets = {};
+    Node* targetsBase = nullptr;
 
     Result<void> setField(Node& n, const std::string& path, const std::string& key,
                           const json& jv) {
@@ -222,122 +226,153 @@ struct Builder {
         return n;
     }
 
-    Result<void> animations(const Node& root) {
+    Result<void> animations() {
         for (const auto& p : pending) {
             for (const auto& aj : *p.list) {
-                auto r = animation(root, *p.player, aj, p.path);
+                auto r = animation(*p.player, aj, p.path);
                 if (!r) return r;
             }
         }
         return {};
     }
 
-    Result<void> animation(const Node& root, AnimationPlayer& player, const json& aj,
-                           const std::string& path) {
-        if (!aj.is_object() || !aj.contains("name") || !aj["name"].is_string())
+    // The element a track's path names from `base`. Tracks of one player
+    // mostly name the same few elements, and the tree stands still while
+    // animations are built, so each path is looked up once per base.
+    Node* trackTarget(Node* base, std::string_view trackPath) {
+        if (!base) return nullptr;
+        if (trackPath == ".") return base;
+        if (base != targetsBase) {
+            targets.clear();
+            targetsBase = base;
+        }
+        auto [it, added] = targets.try_emplace(trackPath, nullptr);
+        if (added) it->second = base->find(trackPath);
+        return it->second;
+    }
+
+    Result<void> animation(AnimationPlayer& player, const json& aj, const std::string& path) {
+        const json* jName = aj.find("name");
+        if (!jName || !jName->is_string())
             return Error{where(file, path) + "an animation needs a name"};
         Animation a;
-        a.name = aj["name"].asString();
+        a.name = jName->asString();
         // Only an error needs the words for where it is.
         auto at = [&] { return where(file, path) + "animation '" + a.name + "': "; };
-        if (!aj.contains("length") || !aj["length"].is_number() || aj["length"].asNumber() < 0 ||
-            aj["length"].asNumber() > kMaxAnimationLength)
+        const json* jLength = aj.find("length");
+        if (!jLength || !jLength->is_number() || jLength->asNumber() < 0 ||
+            jLength->asNumber() > kMaxAnimationLength)
             return Error{at() + "needs a length in seconds, from 0 to " +
                          std::to_string(int(kMaxAnimationLength))};
-        a.length = aj["length"].asNumber();
-        if (aj.contains("loop") && !aj["loop"].is_boolean())
-            return Error{at() + "'loop' is true or false"};
-        a.loop = aj["loop"].asBool();
+        a.length = jLength->asNumber();
+        const json* jLoop = aj.find("loop");
+        if (jLoop && !jLoop->is_boolean()) return Error{at() + "'loop' is true or false"};
+        a.loop = jLoop && jLoop->asBool();
         if (a.loop && a.length < kMinLoopLength)
             return Error{at() + "a looping animation lasts at least " +
                          std::to_string(kMinLoopLength).substr(0, 5) + " s, not " +
-                         aj["length"].dump()};
-        if (aj.contains("tracks") && !aj["tracks"].is_array())
-            return Error{at() + "'tracks' must be a list"};
+                         jLength->dump()};
+        const json* jTracks = aj.find("tracks");
+        if (jTracks && !jTracks->is_array()) return Error{at() + "'tracks' must be a list"};
         Node* base = player.parent();
-        (void)root;
-        for (const auto& tj : aj["tracks"]) {
+        static const json none;
+        const json& tracks = jTracks ? *jTracks : none;
+        a.tracks.reserve(tracks.size());
+        for (const auto& tj : tracks) {
             if (!tj.is_object()) return Error{at() + "a track must be an object"};
-            Animation::Track tr;
-            // Optional text keys of a track, with their defaults.
-            auto text = [&](const char* key, const char* def, std::string& out) {
-                if (!tj.contains(key)) return (out = def), true;
-                out = tj[key].asString();
-                return tj[key].is_string();
+            Animation::Track& tr = a.tracks.emplace_back();
+            // Optional text members of a track, with their defaults.
+            auto text = [&](std::string_view key, std::string_view def, std::string_view& out) {
+                const json* v = tj.find(key);
+                if (!v) return (out = def), true;
+                out = v->view();
+                return v->is_string();
             };
-            if (!text("path", ".", tr.path)) return Error{at() + "a track's path must be text"};
-            Node* target = base ? (tr.path == "." ? base : base->find(tr.path)) : nullptr;
+            std::string_view trackPath, type;
+            if (!text("path", ".", trackPath)) return Error{at() + "a track's path must be text"};
+            tr.path = trackPath;
+            Node* target = trackTarget(base, trackPath);
             if (!target) return Error{at() + "track path '" + tr.path + "' matches no element"};
-            std::string type;
             if (!text("type", "property", type)) return Error{at() + "a track's type must be text"};
-            if (!tj.contains("keys") || !tj["keys"].is_array())
-                return Error{at() + "a track needs keys"};
+            const json* jKeys = tj.find("keys");
+            if (!jKeys || !jKeys->is_array()) return Error{at() + "a track needs keys"};
             if (type == "property") {
                 tr.type = Animation::Track::Type::Property;
-                std::string interp;
-                if (!text("property", "", tr.property) || !text("interp", "linear", interp))
+                std::string_view property, interp;
+                if (!text("property", "", property) || !text("interp", "linear", interp))
                     return Error{at() + "track '" + tr.path +
                                  "': property and interp must be text"};
                 if (interp != "linear" && interp != "step")
-                    return Error{at() + "interp is 'linear' or 'step', not '" + interp + "'"};
+                    return Error{at() + "interp is 'linear' or 'step', not '" +
+                                 std::string(interp) + "'"};
                 tr.linear = interp == "linear";
-                auto current = target->getProperty(tr.property);
-                // A name the kind lacks may be a field of the target's script.
-                if (!current) {
-                    current = target->field(tr.property);
-                    tr.field = current.has_value();
+                tr.property = property;
+                // The kind's own property, found once for every key; else one
+                // of its other properties ("position.x", a material's), or a
+                // field of the target's script.
+                const PropertyDef* def = target->kind().findProperty(property);
+                if (!def && !target->getProperty(property)) {
+                    tr.field = target->field(property).has_value();
+                    if (!tr.field)
+                        return Error{at() + "track '" + tr.path + "': unknown property '" +
+                                     tr.property + "' for kind " + target->kindName()};
                 }
-                if (!current)
-                    return Error{at() + "track '" + tr.path + "': unknown property '" +
-                                 tr.property + "' for kind " + target->kindName()};
-                for (const auto& kj : tj["keys"]) {
-                    if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number())
+                tr.values.reserve(jKeys->size());
+                for (const auto& kj : *jKeys) {
+                    if (!kj.is_array() || kj.size() != 2 || !kj.begin()->is_number())
                         return Error{at() + "a property key is [time, value]"};
-                    Animation::ValueKey key{kj[0].asNumber(), kj[1].toValue()};
-                    if (key.time < 0 || key.time > a.length + 1e-9)
-                        return Error{at() + "key at " + kj[0].dump() +
+                    auto item = kj.begin();
+                    const json& jTime = *item;
+                    const json& jValue = *++item;
+                    const double time = jTime.asNumber();
+                    if (time < 0 || time > a.length + 1e-9)
+                        return Error{at() + "key at " + jTime.dump() +
                                      " lies outside the animation"};
+                    Value value = jValue.toValue();
                     // The value must be one the property would take.
-                    auto st = tr.field ? target->checkField(tr.property, key.value)
-                                       : target->checkProperty(tr.property, key.value);
+                    const SetStatus st = tr.field ? target->checkField(property, value)
+                                         : def    ? checkPropertyValue(*def, value)
+                                                  : target->checkProperty(property, value);
                     if (st == SetStatus::WrongType || st == SetStatus::ReadOnly ||
                         st == SetStatus::BadValue)
-                        return Error{at() + "track '" + tr.path + "': value " + kj[1].dump() +
+                        return Error{at() + "track '" + tr.path + "': value " + jValue.dump() +
                                      " does not fit property '" + tr.property + "'"};
-                    tr.values.push_back(std::move(key));
+                    tr.values.push_back({time, std::move(value)});
                 }
             } else if (type == "call") {
                 tr.type = Animation::Track::Type::Call;
-                for (const auto& kj : tj["keys"]) {
-                    if (!kj.is_object() || !kj.contains("t") || !kj["t"].is_number() ||
-                        !kj.contains("method") || !kj["method"].is_string())
+                tr.calls.reserve(jKeys->size());
+                for (const auto& kj : *jKeys) {
+                    const json* jT = kj.find("t");
+                    const json* jMethod = kj.find("method");
+                    if (!jT || !jT->is_number() || !jMethod || !jMethod->is_string())
                         return Error{
                             at() +
                             "a call key is {\"t\": time, \"method\": name, \"args\": [...]}"};
                     Animation::CallKey key;
-                    key.time = kj["t"].asNumber();
-                    key.method = kj["method"].asString();
-                    if (kj.contains("args")) {
-                        if (!kj["args"].is_array()) return Error{at() + "'args' must be a list"};
-                        for (const auto& v : kj["args"])
+                    key.time = jT->asNumber();
+                    key.method = jMethod->asString();
+                    if (const json* jArgs = kj.find("args")) {
+                        if (!jArgs->is_array()) return Error{at() + "'args' must be a list"};
+                        key.args.reserve(jArgs->size());
+                        for (const auto& v : *jArgs)
                             key.args.push_back(v.toValue());
                     }
                     if (key.time < 0 || key.time > a.length + 1e-9)
-                        return Error{at() + "call key at " + kj["t"].dump() +
+                        return Error{at() + "call key at " + jT->dump() +
                                      " lies outside the animation"};
                     if (auto r = checkCall(*target, key.method, key.args, 0); !r)
                         return Error{at() + "track '" + tr.path + "': " + r.error()};
                     tr.calls.push_back(std::move(key));
                 }
             } else {
-                return Error{at() + "track type is 'property' or 'call', not '" + type + "'"};
+                return Error{at() + "track type is 'property' or 'call', not '" +
+                             std::string(type) + "'"};
             }
-            a.tracks.push_back(std::move(tr));
         }
         player.addAnimation(std::move(a));
         return {};
     }
-
     // An operation must exist and take the `given` arguments (after
     // `signalArgs` from the event that calls it), each of a type it accepts:
     // a mistyped argument would make the call do nothing at run time.
@@ -492,7 +527,7 @@ Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::st
     try {
         auto root = b.node(doc["root"], "");
         if (!root) return root;
-        if (auto r = b.animations(**root); !r) return Error{r.error()};
+        if (auto r = b.animations(); !r) return Error{r.error()};
         if (doc.contains("connections"))
             if (auto r = b.connections(**root, doc["connections"]); !r) return Error{r.error()};
         return root;

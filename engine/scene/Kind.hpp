@@ -30,6 +30,10 @@ struct PropertyDef {
     std::string rule = {};
 };
 
+/// What writing `v` to the property `p` would answer (the value coerced to
+/// its type, then the property's own rule), leaving every element as it is.
+SetStatus checkPropertyValue(const PropertyDef& p, const Value& v);
+
 /// `def` with the values it takes limited by `accepts`, described by `rule`.
 inline PropertyDef limited(PropertyDef def, std::function<bool(const Value&)> accepts,
                            std::string rule) {

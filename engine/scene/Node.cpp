@@ -376,12 +376,14 @@ SetStatus propertyValue(const PropertyDef& p, const Value& v, std::optional<Valu
 }
 } // namespace
 
+SetStatus checkPropertyValue(const PropertyDef& p, const Value& v) {
+    std::optional<Value> converted;
+    const Value* use = nullptr;
+    return propertyValue(p, v, converted, use);
+}
+
 SetStatus Node::checkProperty(std::string_view name, const Value& v) {
-    if (auto* p = kind().findProperty(name)) {
-        std::optional<Value> converted;
-        const Value* use = nullptr;
-        return propertyValue(*p, v, converted, use);
-    }
+    if (auto* p = kind().findProperty(name)) return checkPropertyValue(*p, v);
     std::string_view base;
     int comp = 0;
     if (splitComponent(name, base, comp)) {
