@@ -54,6 +54,36 @@ void Mixer::setBusGainDb(Bus bus, double volumeDb) {
     b.step = (b.target - b.gain) / float(m_rampFrames);
 }
 
+void Mixer::setListener(Listener* listener) {
+    m_listener = listener;
+    if (!listener) return;
+    struct Playing {
+        VoiceId id;
+        std::shared_ptr<const SoundBuffer> sound;
+        double fromSeconds, volumeDb, rate;
+        Bus bus;
+        bool loop;
+    };
+    std::vector<Playing> playing;
+    double busDb[2];
+    {
+        std::lock_guard lock(m_mutex);
+        busDb[0] = m_buses[0].db;
+        busDb[1] = m_buses[1].db;
+        for (const Voice& v : m_voices) {
+            if (v.stopping) continue;
+            const int soundRate = v.sound->sampleRate > 0 ? v.sound->sampleRate : m_rate;
+            playing.push_back({v.id, v.sound, (double(v.pos) + v.frac) / soundRate,
+                               v.target > 0.0f ? 20.0 * std::log10(double(v.target)) : kSilenceDb,
+                               v.step * double(m_rate) / double(soundRate), v.bus, v.loop});
+        }
+    }
+    listener->busGainChanged(Bus::Effects, busDb[0]);
+    listener->busGainChanged(Bus::Music, busDb[1]);
+    for (const Playing& p : playing)
+        listener->played(p.id, p.sound, p.fromSeconds, p.volumeDb, p.bus, p.rate, p.loop);
+}
+
 double Mixer::busGainDb(Bus bus) const {
     std::lock_guard lock(m_mutex);
     return m_buses[bus == Bus::Music ? 1 : 0].db;

@@ -81,8 +81,11 @@ class Mixer {
     /// variants: the app's random numbers are left alone.
     double variation();
 
-    /// Set before voices start, from the thread that starts them; null for none.
-    void setListener(Listener* listener) { m_listener = listener; }
+    /// From the thread that starts voices; null for none. A listener set
+    /// while voices play is told of the bus gains and of each voice still
+    /// playing, as if it started now where it is, so it can take over from
+    /// here.
+    void setListener(Listener* listener);
 
     /// Linear gain for a volume in dB; -80 dB or below (or NaN) is silence.
     static float dbToGain(double volumeDb);

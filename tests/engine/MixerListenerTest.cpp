@@ -111,8 +111,43 @@ TEST(MixerListener, AReplayingMixerMixesTheSameSound) {
         }
     }
     EXPECT_LT(silent, compared / 2) << "there was sound to compare";
-    EXPECT_EQ(replay.calls, 8) << "four plays, a bus gain, a volume, a stop and a stop of all";
+    EXPECT_EQ(replay.calls, 10)
+        << "the two bus gains as it was set, then four plays, a bus gain, a volume, a stop and a "
+           "stop of all";
     EXPECT_EQ(there.activeVoices(), 0u);
+}
+
+TEST(MixerListener, AListenerSetWhileVoicesPlayTakesOverWhereTheyAre) {
+    Mixer app(48000), there(48000);
+    const auto music = tone(220, 2.0), hum = tone(90, 0.1), shot = tone(700, 0.3);
+    app.setBusGainDb(Mixer::Bus::Music, -12);
+    app.play(music, 0.25, -3, Mixer::Bus::Music);
+    app.play(hum, 0, -10, Mixer::Bus::Effects, 1.0, true);
+    // Kept under the limiter's ceiling: its state is the mixer's own.
+    const auto turned = app.play(shot, 0, 0);
+    app.setVolumeDb(turned, -6);
+    app.stop(app.play(shot, 0, -12)); // fading out, already ended: not told
+    std::vector<float> a(2 * 256), b(2 * 256);
+    for (int block = 0; block < 20; ++block) // past every ramp, the hum round its loop
+        app.mix(a.data(), 256);
+
+    Replay replay(there);
+    app.setListener(&replay);
+    EXPECT_EQ(replay.calls, 5) << "two bus gains and the three voices still playing";
+    EXPECT_EQ(there.activeVoices(), 3u);
+    int compared = 0;
+    for (int block = 0; block < 120; ++block) {
+        app.mix(a.data(), 256);
+        there.mix(b.data(), 256);
+        if (block < 2) continue; // the replaying side's music bus ramps to its gain
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i], b[i]) << "block " << block << ", sample " << i;
+            compared += a[i] != 0;
+        }
+    }
+    EXPECT_GT(compared, 1000) << "there was sound to compare";
+    EXPECT_EQ(there.activeVoices(), 2u)
+        << "the shot has ended on both sides; the music and the hum play on";
 }
 
 } // namespace

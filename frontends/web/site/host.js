@@ -34,18 +34,23 @@
 
   // The browser decodes the picture's file off the page's thread; the app
   // hears when it is ready (src/Canvas.cpp).
+  const decodeBytes = (bytes) => createImageBitmap(new Blob([bytes]));
+
   // The main menu's pictures are decoded as soon as its pack is here, while
-  // the app boots; the app's ask then finds them decoded or on the way.
-  const early = new Map(); // file -> Promise of its ImageBitmap
+  // the app boots; the app's ask then finds them decoded (and can draw them
+  // in the same frame) or on the way.
+  const early = new Map();     // file -> Promise of its ImageBitmap
+  const earlyDone = new Map(); // file -> its ImageBitmap, once decoded
   const isPicture = (path) => /\.(png|jpe?g)$/i.test(path);
   // Resolves once they are all decoded (or failed).
   function decodeEarly(files) {
     if (typeof createImageBitmap !== 'function') return Promise.resolve();
     for (const f of files) {
       if (!isPicture(f.path)) continue;
-      const p = createImageBitmap(new Blob([f.bytes]));
-      p.catch(() => {});
-      early.set('/pack/' + f.path, p);
+      const file = '/pack/' + f.path;
+      const p = decodeBytes(f.bytes);
+      p.then((b) => { if (early.get(file) === p) earlyDone.set(file, b); }, () => {});
+      early.set(file, p);
     }
     return Promise.allSettled(early.values());
   }
@@ -53,22 +58,37 @@
   function dropEarly() {
     for (const p of early.values()) p.then((b) => b.close(), () => {});
     early.clear();
+    earlyDone.clear();
   }
+  // The picture when it is decoded already (the app may draw it now);
+  // otherwise null, and the app hears when it is (or is not).
   function decodePicture(id, file) {
     wanted.add(id);
+    const done = earlyDone.get(file);
+    if (done) {
+      early.delete(file);
+      earlyDone.delete(file);
+      pictures.set(id, done);
+      return done;
+    }
     let decoding = early.get(file);
     if (decoding) {
       early.delete(file);
     } else {
       let bytes;
-      try { bytes = Module.FS.readFile(file); } catch (e) { Module._vantor_picture_decoded(id, 0); return; }
-      decoding = createImageBitmap(new Blob([bytes]));
+      try {
+        bytes = Module.FS.readFile(file);
+        decoding = decodeBytes(bytes);
+      } catch (e) {
+        decoding = Promise.reject(e);
+      }
     }
     decoding.then((bitmap) => {
       if (!wanted.has(id)) { bitmap.close(); return; }
       pictures.set(id, bitmap);
       Module._vantor_picture_decoded(id, 1);
     }, () => { if (wanted.has(id)) Module._vantor_picture_decoded(id, 0); });
+    return null;
   }
   function dropPicture(id) {
     wanted.delete(id);
@@ -236,8 +256,15 @@
   }
 
   // ----- settings: config.cfg lives in localStorage ---------------------------------
+  const readSettings = () => { try { return localStorage.getItem(SETTINGS_KEY); } catch (e) { return null; } };
+  // Read while the page waits for its files (the first read of the page's
+  // storage takes a few milliseconds); a later boot reads them again.
+  let settingsAtStart = readSettings();
   function loadSettings() {
-    try { return localStorage.getItem(SETTINGS_KEY); } catch (e) { return null; }
+    if (settingsAtStart === undefined) return readSettings();
+    const text = settingsAtStart;
+    settingsAtStart = undefined;
+    return text;
   }
   function storeSettings(text) {
     try { localStorage.setItem(SETTINGS_KEY, text); } catch (e) { console.warn('vantor: settings not saved', e); }
@@ -314,11 +341,13 @@
         const x = this.mixer;
         if (!x) return;
         if (d.reset) {
+          // A fresh mixer that takes over the app's voices where they are now.
           x.vw_start(sampleRate);
           this.started = false;
-          this.clock = 0;
+          this.clock = Math.floor((d.at || 0) * sampleRate / this.sourceRate);
         } else if (d.sound) {
-          const at = x.vw_sound(d.sound, d.samples.length / 2, d.rate);
+          const ch = d.channels === 1 ? 1 : 2;
+          const at = x.vw_sound(d.sound, d.samples.length / ch, d.rate, ch);
           if (at) this.heap().set(d.samples, at >> 2);
         } else if (d.forget) {
           x.vw_forget(d.forget);
@@ -487,15 +516,15 @@
 
   // The app's voices for the worklet's mixer (called from src/WorkletAudio.cpp).
   const port = () => (audio.mode === 'mixer' && audio.node ? audio.node.port : null);
-  function audioReset() {
+  function audioReset(at) {
     const p = port();
-    if (p) p.postMessage({ reset: true });
+    if (p) p.postMessage({ reset: true, at });
   }
-  function audioSound(id, samples, rate) {
+  function audioSound(id, samples, channels, rate) {
     const p = port();
     if (!p) return;
     const copy = samples.slice();
-    p.postMessage({ sound: id, samples: copy, rate }, [copy.buffer]);
+    p.postMessage({ sound: id, samples: copy, channels, rate }, [copy.buffer]);
   }
   function audioForget(id) {
     const p = port();
@@ -531,9 +560,24 @@
     window.addEventListener(type, noteTouch, { capture: true, passive: true });
   }
 
-  // The sound output and its worklet are made as the page starts, while the
-  // rest downloads; the mixer joins them once it is here (startAudio).
+  // The sound output and its worklet are made once the main menu is on the
+  // screen (making the output holds the page's thread for 15-60 ms here,
+  // and no sound plays before the first touch anyway), or at the first
+  // touch if that comes sooner. The worklet then takes over the voices the
+  // app is playing (src/WorkletAudio.cpp).
   let workletLoaded = null;
+  let audioReady = null;
+  function startSound() {
+    if (audioReady) return audioReady;
+    makeAudioContext();
+    audioReady = mixerBytes.then((bytes) => startAudio(bytes))
+      .catch((e) => console.warn('vantor: no sound', e))
+      .then(() => {
+        step('audio')();
+        if (started && audio.mode === 'mixer') Module._vantor_worklet_mixer(1);
+      });
+    return audioReady;
+  }
   function makeAudioContext() {
     const AC = window.AudioContext || window.webkitAudioContext;
     if (!AC || params.get('audio') === '0') return;
@@ -632,6 +676,7 @@
   // ----- user gestures: sound, back navigation, full screen --------------------------
   let backArmed = false;
   function onGesture() {
+    if (!audio.ctx) startSound();
     if (audio.ctx && audio.ctx.state !== 'running') audio.ctx.resume().catch(() => {});
     // A history entry made inside a gesture is one the back button stops at.
     if (!backArmed && started) {
@@ -737,11 +782,11 @@
   // ----- the packs: the main menu's first, each screen's own once it is up ---------
   // Pictures and screens go into the in-memory file system under /pack as
   // they are. Sounds the browser can decode (Ogg Vorbis, MP3) are decoded by
-  // it, off the page's thread, and go in as WAV (what the app reads);
-  // a sound appears only once it is decoded, so the app never meets bytes it
-  // cannot read. A file the app asks for before its pack has come makes the
-  // page fetch that pack there and then (VantorHost.needFile).
-  const packs = { done: new Set(), sounds: 0, soundMs: 0, decoding: [], log: [] };
+  // it, off the page's thread, and their samples are kept here for the app
+  // (pageSounds); a sound appears only once it is decoded, so the app never
+  // meets bytes it cannot read. A file the app asks for before its pack has
+  // come makes the page fetch that pack there and then (VantorHost.needFile).
+  const packs = { done: new Set(), sounds: 0, soundMs: 0, handed: 0, decoding: [], log: [] };
   const packOfFile = new Map();
   for (const p of build.packs || []) for (const f of p.files) packOfFile.set(f, p);
   const packUrl = (p) => p.file + '?v=' + p.version;
@@ -766,26 +811,39 @@
   const isRiff = (b) => b.length >= 4 && b[0] === 0x52 && b[1] === 0x49 && b[2] === 0x46 && b[3] === 0x46;
   const isSound = (path) => /\.(mp3|ogg|wav|flac)$/i.test(path);
 
-  // A decoded sound as a 32-bit float WAV, what the app reads; one channel
-  // stays one.
-  function wavOf(buffer) {
+  // The sounds the browser decoded, by their place in the file system: one
+  // float a frame for one channel, two interleaved for two. The file there
+  // is a stand-in ("VPCM", channels, rate, frames) and the app's decoder
+  // copies these samples straight in (frontends/web/engine/WebSoundDecoder.cpp).
+  const pageSounds = new Map();
+  function pcmOf(buffer) {
     const ch = Math.min(2, buffer.numberOfChannels), n = buffer.length;
-    const out = new ArrayBuffer(44 + n * ch * 4);
-    const v = new DataView(out);
-    const text = (at, t) => { for (let i = 0; i < 4; ++i) v.setUint8(at + i, t.charCodeAt(i)); };
-    text(0, 'RIFF'); v.setUint32(4, 36 + n * ch * 4, true); text(8, 'WAVE');
-    text(12, 'fmt '); v.setUint32(16, 16, true); v.setUint16(20, 3, true); v.setUint16(22, ch, true);
-    v.setUint32(24, buffer.sampleRate, true); v.setUint32(28, buffer.sampleRate * ch * 4, true);
-    v.setUint16(32, ch * 4, true); v.setUint16(34, 32, true);
-    text(36, 'data'); v.setUint32(40, n * ch * 4, true);
-    const samples = new Float32Array(out, 44);
+    let samples;
     if (ch === 1) {
-      samples.set(buffer.getChannelData(0));
+      samples = buffer.getChannelData(0);
     } else {
+      samples = new Float32Array(2 * n);
       const l = buffer.getChannelData(0), r = buffer.getChannelData(1);
       for (let i = 0; i < n; ++i) { samples[2 * i] = l[i]; samples[2 * i + 1] = r[i]; }
     }
-    return new Uint8Array(out);
+    return { channels: ch, rate: buffer.sampleRate, frames: n, samples };
+  }
+  function standIn(sound) {
+    const b = new Uint8Array(16);
+    const v = new DataView(b.buffer);
+    b.set([0x56, 0x50, 0x43, 0x4d]); // VPCM
+    v.setUint32(4, sound.channels, true);
+    v.setUint32(8, sound.rate, true);
+    v.setUint32(12, sound.frames, true);
+    return b;
+  }
+  // The app asks for a sound's samples, into `count` floats at `ptr`.
+  function pageSound(file, ptr, count) {
+    const s = pageSounds.get(file);
+    if (!s || s.samples.length !== count) return false;
+    Module.HEAPF32.set(s.samples, ptr >> 2);
+    packs.handed++;
+    return true;
   }
   let decoderCtx = null;
   function decodeSound(path, bytes) {
@@ -797,7 +855,7 @@
     return decoderCtx.decodeAudioData(bytes.slice().buffer).then((buffer) => {
       packs.sounds++;
       packs.soundMs += performance.now() - t0;
-      return { path, wav: wavOf(buffer) };
+      return { path, sound: pcmOf(buffer) };
     }, (e) => { console.warn('vantor: the browser cannot decode', path, e && e.message); return null; });
   }
   // A pack's files, its sounds being decoded by the browser: needs no app yet.
@@ -818,7 +876,11 @@
     // Pictures the app wanted ahead of need and did not find are there now.
     if (started && Module._vantor_files_arrived) Module._vantor_files_arrived();
     return opened.sounds.then((decoded) => {
-      for (const d of decoded) if (d) putFile(FS, d.path, d.wav);
+      for (const d of decoded) {
+        if (!d) continue;
+        pageSounds.set('/pack/' + d.path, d.sound);
+        putFile(FS, d.path, standIn(d.sound));
+      }
       packs.log.push({ name: opened.name, ms: performance.now() - opened.t0 });
     });
   }
@@ -908,9 +970,6 @@
   // The mixer for the audio thread: small, and sound works without it.
   const mixerBytes = fetch(build.mixer || 'vantor-mixer.wasm')
     .then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
-  makeAudioContext();
-  const audioReady = mixerBytes.then((bytes) => startAudio(bytes))
-    .catch((e) => console.warn('vantor: no sound', e));
   const fontReady = document.fonts ? Promise.all([document.fonts.load(`32px ${FONT}`),
     document.fonts.load(`bold 32px ${FONT}`)]).catch(() => {}) : Promise.resolve();
   let runtimeReady;
@@ -939,8 +998,7 @@
   wasmModule.then(step('wasm'));
   runtime.then(step('runtime'));
   fontReady.then(step('fonts'));
-  audioReady.then(step('audio'));
-  Promise.all([runtime, corePack, fontReady, audioReady]).then(async ([, core]) => {
+  Promise.all([runtime, corePack, fontReady]).then(async ([, core]) => {
     // The main menu's sounds are in place before it starts: its music plays at once.
     await placePack(Module.FS, core);
     step('unpacked')();
@@ -956,6 +1014,7 @@
     step('booted')();
     // The rest once the main menu is on the screen.
     afterFirstFrame(() => {
+      startSound();
       fetchScreenPacks();
       setTimeout(dropEarly, 10000);
       if (wasmCopy) wasmCopy.arrayBuffer().then((b) => keepForOffline(build.wasm, b, 'application/wasm'));
@@ -967,7 +1026,7 @@
   }).catch((e) => appFailed(String((e && e.message) || e)));
 
   window.VantorHost = {
-    present, decodePicture, dropPicture, audioReset, audioSound, audioForget, audioBatch, needFile, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
+    present, decodePicture, dropPicture, pageSound, audioReset, audioSound, audioForget, audioBatch, needFile, vibrate, frameDone, loadSettings, storeSettings, appQuit, appFailed,
     events(text) {
       for (const line of text.split('\n')) if (line) events.push(line);
       if (events.length > 4000) events.splice(0, events.length - 4000);
@@ -980,7 +1039,8 @@
     point: (x, y) => JSON.parse(Module.ccall('vantor_point', 'string', ['number', 'number'], [x, y])),
     eventLog: () => events.slice(),
     stats: summary,
-    packs: () => ({ done: [...packs.done], sounds: packs.sounds, soundDecodeMs: packs.soundMs, log: packs.log.slice() }),
+    packs: () => ({ done: [...packs.done], sounds: packs.sounds, soundDecodeMs: packs.soundMs, soundsHanded: packs.handed,
+      log: packs.log.slice() }),
     get started() { return started; },
   };
 })();

@@ -15,8 +15,13 @@ EM_JS(void, vantor_js_present, (const float* cmds, int count, const char* text, 
     VantorHost.present(HEAPF32.subarray(cmds >> 2, (cmds >> 2) + count),
                        HEAPU8.subarray(text, text + textLen));
 });
-EM_JS(void, vantor_js_decode_picture, (int id, const char* file),
-      { VantorHost.decodePicture(id, UTF8ToString(file)); });
+EM_JS(int, vantor_js_decode_picture, (int id, const char* file, int* size), {
+    var ready = VantorHost.decodePicture(id, UTF8ToString(file));
+    if (!ready) return 0;
+    HEAP32[size >> 2] = ready.width;
+    HEAP32[(size >> 2) + 1] = ready.height;
+    return 1;
+});
 EM_JS(void, vantor_js_drop_picture, (int id), { VantorHost.dropPicture(id); });
 // clang-format on
 
@@ -49,24 +54,41 @@ CanvasRenderer::Uploaded* CanvasRenderer::ask(const std::string& path, bool ahea
         m_pictures.erase(it);
     }
     m_ahead = ahead;
-    const auto size = m_assets ? m_assets->imageSize(path) : std::nullopt;
-    const auto file = size ? m_assets->resolve(path) : std::nullopt;
+    const auto file = m_assets ? m_assets->resolve(path) : std::nullopt;
     m_ahead = false;
     if (ahead && !file) return nullptr;
     Uploaded& u = m_pictures[path];
     u.lastFrame = m_frameNumber;
-    if (!size || !file || size->first <= 0 || size->second <= 0) {
+    const auto fail = [&] {
         u.failed = true;
         u.retryAt = m_frameNumber + kRetryFrames;
         return &u;
-    }
+    };
+    if (!file) return fail();
     u.id = m_nextId++;
-    u.w = size->first;
-    u.h = size->second;
+    // Decoded already (the page decodes the first screen's pictures while
+    // the app boots): drawn from this frame on, its size the page's. Else
+    // the size comes from the file's header while the page decodes it.
+    int size[2] = {0, 0};
+    u.ready = vantor_js_decode_picture(u.id, file->c_str(), size) != 0;
+    if (!u.ready) {
+        const auto header = m_assets->imageSize(path);
+        if (!header) {
+            vantor_js_drop_picture(u.id);
+            return fail();
+        }
+        size[0] = header->first;
+        size[1] = header->second;
+    }
+    if (size[0] <= 0 || size[1] <= 0) {
+        vantor_js_drop_picture(u.id);
+        return fail();
+    }
+    u.w = size[0];
+    u.h = size[1];
     u.bytes = std::size_t(u.w) * std::size_t(u.h) * 4;
     m_pathOf[u.id] = path;
     m_bytes += u.bytes;
-    vantor_js_decode_picture(u.id, file->c_str());
     evict();
     return &m_pictures[path];
 }

@@ -5,9 +5,9 @@
 // The page's side is in frontends/web/site/host.js.
 // JavaScript inside: not for clang-format.
 // clang-format off
-EM_JS(void, vantor_js_audio_reset, (), { VantorHost.audioReset(); });
-EM_JS(void, vantor_js_audio_sound, (int id, const float* samples, int frames, int rate),
-      { VantorHost.audioSound(id, HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * 2), rate); });
+EM_JS(void, vantor_js_audio_reset, (double at), { VantorHost.audioReset(at); });
+EM_JS(void, vantor_js_audio_sound, (int id, const float* samples, int count, int channels, int rate),
+      { VantorHost.audioSound(id, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), channels, rate); });
 EM_JS(void, vantor_js_audio_forget, (int id), { VantorHost.audioForget(id); });
 EM_JS(void, vantor_js_audio_batch, (const double* cmds, int count, double at, int played), {
     VantorHost.audioBatch(HEAPF64.subarray(cmds >> 3, (cmds >> 3) + count), at, played !== 0);
@@ -21,14 +21,15 @@ namespace {
 enum Cmd { Play = 1, Stop = 2, StopAll = 3, Volume = 4, BusGain = 5 };
 } // namespace
 
-void WorkletAudio::attach(Mixer* mixer) {
+void WorkletAudio::attach(Mixer* mixer, std::uint64_t at) {
     detach();
     if (!mixer) return;
     m_mixer = mixer;
-    m_mixer->setListener(this);
     m_sent.clear();
     m_cmds.clear();
-    vantor_js_audio_reset();
+    vantor_js_audio_reset(double(at));
+    // Told of the voices playing now: they go with the next flush.
+    m_mixer->setListener(this);
 }
 
 void WorkletAudio::detach() {
@@ -46,15 +47,9 @@ int WorkletAudio::soundId(const std::shared_ptr<const SoundBuffer>& sound) {
     }
     const int id = m_nextSound++;
     m_sent.emplace(sound.get(), Sent{id, sound});
-    if (sound->channels == 1) {
-        // The worklet plays stereo; a mono sound goes as two equal sides.
-        std::vector<float> both(2 * sound->samples.size());
-        for (std::size_t k = 0; k < sound->samples.size(); ++k)
-            both[2 * k] = both[2 * k + 1] = sound->samples[k];
-        vantor_js_audio_sound(id, both.data(), int(sound->frames()), sound->sampleRate);
-    } else {
-        vantor_js_audio_sound(id, sound->samples.data(), int(sound->frames()), sound->sampleRate);
-    }
+    // One channel goes as one: the worklet's mixer puts it on both sides.
+    vantor_js_audio_sound(id, sound->samples.data(), int(sound->samples.size()),
+                          sound->channels == 1 ? 1 : 2, sound->sampleRate);
     return id;
 }
 

@@ -17,8 +17,10 @@ namespace vantor::web {
 
 class WorkletAudio : public Mixer::Listener {
   public:
-    /// Starts listening to `mixer`; the worklet forgets what it had.
-    void attach(Mixer* mixer);
+    /// Starts listening to `mixer`; the worklet forgets what it had and
+    /// takes over the voices playing now, its clock at `at` (the app's sound
+    /// clock, as flush() gives it).
+    void attach(Mixer* mixer, std::uint64_t at);
     void detach();
     bool attached() const { return m_mixer != nullptr; }
     /// Sends the changes since the last call, stamped with `at`: the app's

@@ -104,7 +104,7 @@ class WebApp {
         m_app = std::make_unique<HeadlessApp>(*opts, m_out, std::move(hooks), &m_vibrator);
         // The worklet mixes the app's voices itself when it can; the app's
         // own mixer then only keeps time (see frame()).
-        if (m_workletMixing) m_worklet.attach(m_app->tree().mixer());
+        if (m_workletMixing) m_worklet.attach(m_app->tree().mixer(), m_audioFrames);
         m_app->tree().setPictureHints(&m_renderer);
         // A screen's files come in its own pack, after the main menu's; a
         // picture wanted only ahead of need does not wait for its pack.
@@ -253,9 +253,9 @@ class WebApp {
     void setWorkletMixing(bool on) {
         m_workletMixing = on;
         if (!m_app) return;
-        if (on)
-            m_worklet.attach(m_app->tree().mixer());
-        else
+        if (on && !m_worklet.attached())
+            m_worklet.attach(m_app->tree().mixer(), m_audioFrames);
+        else if (!on)
             m_worklet.detach();
     }
     /// The app's own mixer runs through the frame's time and drops what it

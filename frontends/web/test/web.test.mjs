@@ -101,6 +101,10 @@ test('a setting changed survives a reload, and sound plays after the first touch
   assert.equal(after.kind, 'worklet');
   assert.equal(after.mode, 'mixer', 'the engine\'s mixer runs on the audio thread');
   assert.ok(after.peak > 0.01, `the worklet's output stayed silent: ${JSON.stringify(after)}`);
+  // The main menu's music reached the app as the browser decoded it, not
+  // through a file the app decodes again.
+  const packs = await page.evaluate(() => VantorHost.packs());
+  assert.ok(packs.soundsHanded > 0, `no sound was taken from the page: ${JSON.stringify(packs)}`);
   // A tap on a button with a sound, with sound running: the worklet saw the
   // touch's sound come and nothing ran short.
   await page.goBack();

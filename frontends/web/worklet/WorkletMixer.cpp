@@ -43,12 +43,14 @@ EMSCRIPTEN_KEEPALIVE void vw_start(int rate) {
     worklet = new Worklet(rate);
 }
 
-/// Room for a sound of `frames` stereo frames at `rate`, filled by the page.
-EMSCRIPTEN_KEEPALIVE float* vw_sound(int id, int frames, int rate) {
+/// Room for a sound of `frames` frames of `channels` (1 or 2) at `rate`,
+/// filled by the page.
+EMSCRIPTEN_KEEPALIVE float* vw_sound(int id, int frames, int rate, int channels) {
     if (!worklet || frames <= 0) return nullptr;
     auto s = std::make_shared<SoundBuffer>();
     s->sampleRate = rate;
-    s->samples.assign(std::size_t(frames) * 2, 0.0f);
+    s->channels = channels == 1 ? 1 : 2;
+    s->samples.assign(std::size_t(frames) * std::size_t(s->channels), 0.0f);
     float* room = s->samples.data();
     worklet->sounds[id] = std::move(s);
     return room;
