@@ -45,6 +45,7 @@ const Texture* LayerScaler::scaled(const Texture* source, int sx, int sy, int sw
     if (!c.job.empty()) {
         if (auto made = m_jobs.take(c.job, false)) {
             c.job.clear();
+            if (c.texture) m_replaced.push_back(std::move(c.texture));
             c.texture = std::static_pointer_cast<const Texture>(*made);
         }
     }
@@ -54,6 +55,7 @@ const Texture* LayerScaler::scaled(const Texture* source, int sx, int sy, int sw
         c.w = w;
         c.h = h;
         c.since = m_frame;
+        if (c.texture) m_replaced.push_back(std::move(c.texture));
         c.texture.reset();
         return nullptr;
     }

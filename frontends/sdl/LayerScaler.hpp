@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vantor::sdl {
 
@@ -35,6 +36,7 @@ class LayerScaler {
     /// textures that are gone (`alive` says which are still held).
     template <class Alive> void endFrame(Alive&& alive) {
         ++m_frame;
+        m_replaced.clear();
         for (auto it = m_copies.begin(); it != m_copies.end();) {
             if (m_frame - it->second.lastUsed > kKeepFrames || !alive(it->first.source)) {
                 m_jobs.cancel(it->second.job);
@@ -66,6 +68,9 @@ class LayerScaler {
         std::string job; // the copy being made, if any
     };
     std::unordered_map<Key, Copy, KeyHash> m_copies;
+    // Copies replaced during this frame: a quad drawn earlier in it may
+    // still point at one, so they go when the frame ends.
+    std::vector<std::shared_ptr<const Texture>> m_replaced;
     std::uint64_t m_frame = 0;
     std::uint64_t m_made = 0;
     AheadJobs m_jobs; // last: its worker stops before the copies go

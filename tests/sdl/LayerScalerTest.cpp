@@ -50,6 +50,11 @@ TEST(LayerScaler, AZoomIsDrawnAsItIsUntilItHoldsOneSizeThenFromOneCopy) {
     const std::size_t oneCopy = scaler.bytes();
     EXPECT_EQ(scaler.scaled(source.get(), 0, 0, 512, 512, 256, 256), nullptr)
         << "the copy at the old size is not drawn at the new one";
+    // Drawn earlier in this frame (the same part shown twice at two sizes), the
+    // old copy stays whole until the frame ends.
+    EXPECT_EQ(held->width, 400);
+    EXPECT_NEAR(double(held->texels[std::size_t(200) * 400 + 200] >> 24), 200, 1);
+    scaler.endFrame([](const Texture*) { return true; });
     const Texture* smaller = waitFor(scaler, source.get(), 256);
     ASSERT_NE(smaller, nullptr);
     EXPECT_EQ(smaller->width, 256);
