@@ -86,11 +86,28 @@ vantor::Result<std::vector<Entry>> readPack(std::span<const std::uint8_t> pack) 
     return out;
 }
 
+namespace {
+
+// A side of a frame, of a mono sound or a stereo one.
+float sideOf(const vantor::SoundBuffer& sound, std::size_t frame, int side) {
+    return sound.channels == 1 ? sound.samples[frame]
+                               : sound.samples[2 * frame + std::size_t(side)];
+}
+
+// A mono sound, or a stereo one whose two sides are the same.
+bool playsAsMono(const vantor::SoundBuffer& sound) {
+    if (sound.channels == 1) return true;
+    const std::size_t frames = sound.frames();
+    for (std::size_t i = 0; i < frames; ++i)
+        if (sound.samples[2 * i] != sound.samples[2 * i + 1]) return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<std::uint8_t> encodeWav16(const vantor::SoundBuffer& sound) {
     const std::size_t frames = sound.frames();
-    bool mono = true;
-    for (std::size_t i = 0; i < frames && mono; ++i)
-        mono = sound.samples[2 * i] == sound.samples[2 * i + 1];
+    const bool mono = playsAsMono(sound);
     const std::uint16_t channels = mono ? 1 : 2;
     const std::uint32_t dataBytes = std::uint32_t(frames * channels * 2);
     std::vector<std::uint8_t> out;
@@ -109,7 +126,7 @@ std::vector<std::uint8_t> encodeWav16(const vantor::SoundBuffer& sound) {
     put32(out, dataBytes);
     for (std::size_t i = 0; i < frames; ++i) {
         for (std::uint16_t c = 0; c < channels; ++c) {
-            const float s = std::clamp(sound.samples[2 * i + c], -1.0f, 1.0f);
+            const float s = std::clamp(sideOf(sound, i, c), -1.0f, 1.0f);
             put16(out, std::uint16_t(std::int16_t(std::lrint(s * 32767.0f))));
         }
     }
@@ -154,9 +171,7 @@ sf_count_t sinkTell(void* user) {
 
 std::vector<std::uint8_t> encodeVorbis(const vantor::SoundBuffer& sound, double quality) {
     const std::size_t frames = sound.frames();
-    bool mono = true;
-    for (std::size_t i = 0; i < frames && mono; ++i)
-        mono = sound.samples[2 * i] == sound.samples[2 * i + 1];
+    const bool mono = playsAsMono(sound);
     SF_INFO info{};
     info.samplerate = sound.sampleRate;
     info.channels = mono ? 1 : 2;
@@ -168,7 +183,7 @@ std::vector<std::uint8_t> encodeVorbis(const vantor::SoundBuffer& sound, double 
     sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     std::vector<float> one;
     const float* data = sound.samples.data();
-    if (mono) {
+    if (mono && sound.channels != 1) {
         one.resize(frames);
         for (std::size_t i = 0; i < frames; ++i)
             one[i] = sound.samples[2 * i];

@@ -71,23 +71,35 @@ std::vector<std::uint8_t> makeWav(const WavSpec& s, const std::vector<std::uint8
     return b;
 }
 
-SoundBuffer sine(std::size_t frames, bool sameSides) {
+// A tone as the engine decodes it: one channel (a mono file), or two, the
+// same on both sides or not.
+enum class Sides { One, Same, Different };
+
+SoundBuffer sine(std::size_t frames, Sides sides) {
     SoundBuffer s;
     s.sampleRate = 48000;
+    s.channels = sides == Sides::One ? 1 : 2;
     for (std::size_t i = 0; i < frames; ++i) {
         const float l = 0.8f * float(std::sin(double(i) * 0.05));
         s.samples.push_back(l);
-        s.samples.push_back(sameSides ? l : -0.5f * l);
+        if (sides != Sides::One) s.samples.push_back(sides == Sides::Same ? l : -0.5f * l);
     }
     return s;
+}
+
+const char* nameOf(Sides sides) {
+    return sides == Sides::One    ? "one channel"
+           : sides == Sides::Same ? "same on both sides"
+                                  : "two different sides";
 }
 
 } // namespace
 
 TEST(WebWav, ConvertedSoundsComeBackAsTheyWere) {
-    for (bool mono : {true, false}) {
-        SCOPED_TRACE(mono ? "same on both sides" : "two different sides");
-        const SoundBuffer in = sine(4800, mono);
+    for (Sides sides : {Sides::One, Sides::Same, Sides::Different}) {
+        SCOPED_TRACE(nameOf(sides));
+        const bool mono = sides != Sides::Different;
+        const SoundBuffer in = sine(4800, sides);
         const auto wav = vantor::web::looksLikeWav(webpack::encodeWav16(in));
         EXPECT_TRUE(wav);
         const auto bytes = webpack::encodeWav16(in);
@@ -97,16 +109,20 @@ TEST(WebWav, ConvertedSoundsComeBackAsTheyWere) {
         ASSERT_TRUE(out) << out.error();
         ASSERT_EQ(out->frames(), in.frames());
         double worst = 0;
-        for (std::size_t i = 0; i < in.samples.size(); ++i)
-            worst = std::max(worst, double(std::fabs(out->samples[i] - in.samples[i])));
+        for (std::size_t i = 0; i < in.frames(); ++i)
+            for (std::size_t c = 0; c < 2; ++c) {
+                const float was = in.samples[in.channels == 1 ? i : 2 * i + c];
+                worst = std::max(worst, double(std::fabs(out->samples[2 * i + c] - was)));
+            }
         EXPECT_LT(worst, 1.0 / 16000);
     }
 }
 
 TEST(WebVorbis, LongSoundsShipCompressedAndDecodeBackWhole) {
-    for (bool mono : {true, false}) {
-        SCOPED_TRACE(mono ? "same on both sides" : "two different sides");
-        const SoundBuffer in = sine(48000, mono); // a second
+    for (Sides sides : {Sides::One, Sides::Same, Sides::Different}) {
+        SCOPED_TRACE(nameOf(sides));
+        const bool mono = sides != Sides::Different;
+        const SoundBuffer in = sine(48000, sides); // a second
         const auto ogg = webpack::encodeVorbis(in);
         ASSERT_GT(ogg.size(), 4u);
         EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
