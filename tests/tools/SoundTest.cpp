@@ -44,7 +44,7 @@ Decoded decode(const std::filesystem::path& file) {
 std::vector<float> leftOf(const Audio& a) {
     std::vector<float> l(a.frames());
     for (size_t i = 0; i < l.size(); ++i)
-        l[i] = a.samples[2 * i];
+        l[i] = a.samples[i * size_t(a.channels)];
     return l;
 }
 
@@ -79,11 +79,13 @@ TEST(Sounds, Mp3DecodesToTheRecipeLength) {
          {"AudioLib/C.mp3\tclick\tdur=0.12", "AudioLib/S.mp3\tshot\tdur=0.5",
           "AudioLib/V.mp3\tvoice\tdur=1.37", "AudioLib/H.mp3\thenshin\tdur=3.5"}) {
         const Recipe r = recipe(line);
-        ASSERT_TRUE(renderSound(r, dir / "cue.mp3").ok()) << line;
+        auto a = synthesize(r);
+        ASSERT_TRUE(a.ok()) << a.error();
+        ASSERT_TRUE(writeSound(r, *a, dir / "cue.mp3").ok()) << line;
         const Decoded d = decode(dir / "cue.mp3");
         EXPECT_EQ(d.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_MPEG) << line;
         EXPECT_EQ(d.info.samplerate, 48000);
-        EXPECT_EQ(d.info.channels, 2);
+        EXPECT_EQ(d.info.channels, a->channels) << line;
         EXPECT_NEAR(double(d.frames()), r.duration() * 48000, 1152)
             << line << " decodes to " << d.frames() << " frames";
     }
@@ -109,6 +111,40 @@ TEST(Sounds, WavAndOggAreWhatTheirNamesSay) {
         EXPECT_EQ(d.info.samplerate, 48000);
         EXPECT_EQ(d.info.channels, 2);
         EXPECT_EQ(d.frames(), size_t(std::lround(r.duration() * 48000))) << c.line;
+    }
+}
+
+TEST(Sounds, OnesWithTheSameTwoSidesAreWrittenAsOneChannel) {
+    // A beep and a siren come out the same on both sides; a shot and a
+    // henshin are spread. Either way the file plays what was made.
+    TempDir dir;
+    struct Case {
+        const char* line;
+        const char* file;
+        int channels;
+    };
+    const Case cases[] = {
+        {"AudioLib/K.wav\tclick\tstyle=beep dur=0.08", "beep.wav", 1},
+        {"AudioLib/W.mp3\tloop\tstyle=siren dur=2", "siren.mp3", 1},
+        {"AudioLib/S.wav\tshot", "shot.wav", 2},
+        {"AudioLib/H.ogg\thenshin\tdur=2", "henshin.ogg", 2},
+    };
+    for (const auto& c : cases) {
+        const Recipe r = recipe(c.line);
+        auto a = synthesize(r);
+        ASSERT_TRUE(a.ok()) << a.error();
+        EXPECT_EQ(a->channels, c.channels) << c.line;
+        EXPECT_EQ(a->samples.size(), a->frames() * size_t(c.channels)) << c.line;
+        ASSERT_TRUE(writeSound(r, *a, dir / c.file).ok()) << c.line;
+        const Decoded d = decode(dir / c.file);
+        EXPECT_EQ(d.info.channels, c.channels) << c.line;
+        EXPECT_NEAR(double(d.frames()), double(a->frames()), 1152) << c.line;
+        if (r.type == FileType::Wav) {
+            double worst = 0;
+            for (size_t i = 0; i < a->samples.size(); ++i)
+                worst = std::max(worst, double(std::abs(d.samples[i] - a->samples[i])));
+            EXPECT_LT(worst, 1.0 / 32767 + 1e-6) << c.line;
+        }
     }
 }
 

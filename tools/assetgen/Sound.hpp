@@ -7,7 +7,8 @@
 
 namespace assetgen {
 
-/// A synthesized sound: interleaved stereo floats at `rate`.
+/// A synthesized sound at `rate`: interleaved stereo floats, or one float a
+/// frame (`channels` 1) when both sides are the same.
 struct Audio {
     int rate = 48000;
     int channels = 2;

@@ -751,12 +751,22 @@ Result<Audio> synthesize(const Recipe& r) {
     if (!looped) fadeEnds(m, 0.003, std::min(0.02, m.seconds() * 0.1));
     normalise(m, r.real("gain", -3.0));
 
+    // A sound whose two sides came out the same is written as one: half the
+    // file, and half the memory once the app has decoded it.
+    bool sameSides = true;
+    for (size_t i = 0; i < frames && sameSides; ++i)
+        sameSides = float(m.l[i]) == float(m.r[i]);
     Audio a;
     a.rate = kRate;
-    a.samples.resize(frames * 2);
+    a.channels = sameSides ? 1 : 2;
+    a.samples.resize(frames * size_t(a.channels));
     for (size_t i = 0; i < frames; ++i) {
-        a.samples[2 * i] = float(m.l[i]);
-        a.samples[2 * i + 1] = float(m.r[i]);
+        if (sameSides) {
+            a.samples[i] = float(m.l[i]);
+        } else {
+            a.samples[2 * i] = float(m.l[i]);
+            a.samples[2 * i + 1] = float(m.r[i]);
+        }
     }
     return a;
 }
