@@ -38,6 +38,8 @@ class PictureAhead {
     std::optional<std::shared_ptr<const void>> take(const std::string& key, bool wait);
     /// Forgets `key`; its result, if it comes, is dropped.
     void cancel(const std::string& key);
+    /// Lets go of `what` (pictures no longer drawn) on a worker.
+    void letGo(std::shared_ptr<const void> what) { m_jobs.letGo(std::move(what)); }
     /// Jobs requested and not taken.
     std::size_t outstanding() const;
     int threads() const { return m_jobs.threads(); }

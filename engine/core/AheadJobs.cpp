@@ -87,6 +87,24 @@ void AheadJobs::request(const std::string& key, Work work) {
     m_wake.notify_one();
 }
 
+void AheadJobs::letGo(std::shared_ptr<const void> what) {
+    if (!what) return;
+    if (m_workers.empty()) {
+        what.reset();
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    job->work = [what = std::move(what)]() mutable -> Result {
+        what.reset();
+        return nullptr;
+    };
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_front(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
 bool AheadJobs::requested(const std::string& key) const {
     std::lock_guard lock(m_mutex);
     return m_jobs.count(key) != 0;

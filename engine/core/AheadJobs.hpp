@@ -51,6 +51,11 @@ class AheadJobs {
     Result peek(const std::string& key) const;
     /// Forgets `key`; its result, if it comes, is dropped.
     void cancel(const std::string& key);
+    /// Lets go of `what` on a worker, before the jobs waiting: handing big
+    /// blocks back to the system takes a while (a screen's pictures, tens of
+    /// milliseconds), and a frame's thread should not wait for it. Without
+    /// workers it goes here, at once.
+    void letGo(std::shared_ptr<const void> what);
     /// Jobs asked for and not taken.
     std::size_t outstanding() const;
     int threads() const { return int(m_workers.size()); }

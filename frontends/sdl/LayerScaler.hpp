@@ -36,15 +36,20 @@ class LayerScaler {
     /// textures that are gone (`alive` says which are still held).
     template <class Alive> void endFrame(Alive&& alive) {
         ++m_frame;
-        m_replaced.clear();
         for (auto it = m_copies.begin(); it != m_copies.end();) {
             if (m_frame - it->second.lastUsed > kKeepFrames || !alive(it->first.source)) {
                 m_jobs.cancel(it->second.job);
+                if (it->second.texture) m_replaced.push_back(std::move(it->second.texture));
                 it = m_copies.erase(it);
             } else {
                 ++it;
             }
         }
+        // Let go of by the worker, not the frame's thread.
+        if (!m_replaced.empty())
+            m_jobs.letGo(std::make_shared<std::vector<std::shared_ptr<const Texture>>>(
+                std::move(m_replaced)));
+        m_replaced.clear();
     }
     std::size_t copies() const { return m_copies.size(); }
     /// Bytes of the copies held.
@@ -68,8 +73,8 @@ class LayerScaler {
         std::string job; // the copy being made, if any
     };
     std::unordered_map<Key, Copy, KeyHash> m_copies;
-    // Copies replaced during this frame: a quad drawn earlier in it may
-    // still point at one, so they go when the frame ends.
+    // Copies replaced or dropped during this frame: a quad drawn earlier in
+    // it may still point at one, so they go when the frame ends.
     std::vector<std::shared_ptr<const Texture>> m_replaced;
     std::uint64_t m_frame = 0;
     std::uint64_t m_made = 0;

@@ -205,14 +205,19 @@ void SceneRenderer::endFrame(const SceneTree& tree) {
     for (const auto& e : m_textures)
         if (e.second.texture && kept(e)) staying.insert(e.second.texture.get());
     m_scaler.endFrame([&](const Texture* t) { return staying.count(t) != 0; });
+    // What goes is let go of by a worker: a screen's pictures handed back
+    // to the system cost the frame that leaves it tens of milliseconds.
+    auto going = std::make_shared<std::vector<std::shared_ptr<const Texture>>>();
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (!kept(*it)) {
             m_ahead.cancel(it->first);
+            if (it->second.texture) going->push_back(std::move(it->second.texture));
             it = m_textures.erase(it);
         } else {
             ++it;
         }
     }
+    if (!going->empty()) m_ahead.letGo(std::move(going));
 }
 
 } // namespace vantor::sdl
