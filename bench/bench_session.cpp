@@ -109,6 +109,7 @@ struct Screen {
 
 struct Walk {
     std::string name;
+    std::size_t start = 0; // memory at its start, left from the walks before
     std::size_t peak = 0, held = 0;
     // At the frame with the most memory: the memory, the textures, the
     // window's copies of big pictures and the asset store's pictures and
@@ -116,8 +117,15 @@ struct Walk {
     std::size_t rss = 0, textures = 0, copies = 0, store = 0;
 };
 
+// A slow frame by the frame thread's own time, and what it went on.
+struct SlowFrame {
+    double cpu = 0, app = 0, paint = 0; // ms: the whole frame, the app's part, painting
+    std::string at;
+};
+
 struct Session {
     std::map<std::string, Screen> screens;
+    std::vector<SlowFrame> slowFrames; // the slowest few, slowest first
     double slowest = 0, slowestCpu = 0;
     std::string slowestAt, slowestCpuAt;
     std::vector<Walk> walks;
@@ -147,8 +155,9 @@ void walk(const fs::path& script, Session& s) {
     if (!opts) return;
     std::ostringstream out;
     AppHooks hooks = app::appHooks();
-    resetPeak();
     Walk w{script.stem().string()};
+    w.start = rssBytes();
+    resetPeak();
     auto app = std::make_unique<HeadlessApp>(*opts, out, hooks);
     sdl::Painter painter(app->tree().assets(), 2);
     app->tree().setPictureHints(&painter.scene());
@@ -160,6 +169,7 @@ void walk(const fs::path& script, Session& s) {
     std::uint64_t leftOut = painter.scene().picturesLeftOut();
     app->runner().setRecorder([&](std::size_t) {
         SceneTree& tree = app->tree();
+        const double paintCpu = threadSeconds();
         painter.paint(tree, 1280, 720);
         const double now = seconds(), nowCpu = threadSeconds();
         const double ms = (now - last) * 1000, cpu = (nowCpu - lastCpu) * 1000;
@@ -173,6 +183,14 @@ void walk(const fs::path& script, Session& s) {
             w.name + " frame " + std::to_string(tree.frameCount()) + " (" + name + ")";
         if (ms > s.slowest) s.slowest = ms, s.slowestAt = at;
         if (cpu > s.slowestCpu) s.slowestCpu = cpu, s.slowestCpuAt = at;
+        constexpr std::size_t kSlowKept = 12;
+        if (s.slowFrames.size() < kSlowKept || cpu > s.slowFrames.back().cpu) {
+            s.slowFrames.push_back(
+                {cpu, (paintCpu - lastCpu) * 1000, (nowCpu - paintCpu) * 1000, at});
+            std::sort(s.slowFrames.begin(), s.slowFrames.end(),
+                      [](const SlowFrame& a, const SlowFrame& b) { return a.cpu > b.cpu; });
+            if (s.slowFrames.size() > kSlowKept) s.slowFrames.pop_back();
+        }
         const std::size_t textures = painter.scene().textureBytes(),
                           store = tree.assets() ? tree.assets()->bytesHeld() : 0;
         w.held = std::max(w.held, textures + store);
@@ -200,9 +218,9 @@ void walk(const fs::path& script, Session& s) {
     app.reset();
     fs::remove_all(data);
     w.peak = peakRssBytes();
-    std::printf("%-24s peak %6.1f MB, pictures and sounds held at most %6.1f MB: %.2fx; at the "
-                "fullest frame %6.1f MB: textures %5.1f, copies %4.1f, store %5.1f\n",
-                w.name.c_str(), double(w.peak) / 1e6, double(w.held) / 1e6,
+    std::printf("%-24s from %5.1f MB, peak %6.1f MB, pictures and sounds held at most %6.1f MB: "
+                "%.2fx; at the fullest frame %6.1f MB: textures %5.1f, copies %4.1f, store %5.1f\n",
+                w.name.c_str(), double(w.start) / 1e6, double(w.peak) / 1e6, double(w.held) / 1e6,
                 w.held ? double(w.peak) / double(w.held) : 0.0, double(w.rss) / 1e6,
                 double(w.textures) / 1e6, double(w.copies) / 1e6, double(w.store) / 1e6);
     s.walks.push_back(w);
@@ -254,6 +272,10 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
     std::printf("slowest frame %.2f ms: %s\n", s.slowest, s.slowestAt.c_str());
     std::printf("slowest frame by the frame thread's own time %.2f ms: %s\n", s.slowestCpu,
                 s.slowestCpuAt.c_str());
+    std::printf(
+        "slowest frames by the frame thread's own time (ms: the app's frame + painting):\n");
+    for (const SlowFrame& f : s.slowFrames)
+        std::printf("  %6.2f = %6.2f + %6.2f  %s\n", f.cpu, f.app, f.paint, f.at.c_str());
     auto& f = s.floorMs;
     std::sort(f.begin(), f.end());
     if (!f.empty())
