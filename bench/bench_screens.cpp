@@ -35,9 +35,20 @@ using namespace vantor;
 
 namespace {
 
-// The hero screens, the menu, and the main screen (the menu and the guide
-// inside it).
-const char* const kScreens[] = {"Another_Orvane", "Orvane", "Kordan", "Tessik", "Menu", "Main"};
+// The hero screens, the menu, and the main screen (the menu inside it) with
+// the guide, which opening the guide builds from its own file.
+struct Screen {
+    const char* name;
+    std::vector<std::string> prefabs;
+};
+const Screen kScreens[] = {
+    {"Another_Orvane", {"Another_Orvane"}},
+    {"Orvane", {"Orvane"}},
+    {"Kordan", {"Kordan"}},
+    {"Tessik", {"Tessik"}},
+    {"Menu", {"Menu"}},
+    {"Main_Guide", {"Main", "Guide"}},
+};
 
 AssetStore& store() {
     static AssetStore s(AssetStore::defaultRoots());
@@ -67,8 +78,10 @@ void instances(const rapidjson::Value& v, std::vector<std::string>& out) {
 }
 
 // The files building a screen reads, each as often as the build reads it.
-std::vector<std::string> filesOf(const std::string& screen) {
-    std::vector<std::string> files{"Scene/" + screen + ".json"};
+std::vector<std::string> filesOf(const Screen& screen) {
+    std::vector<std::string> files;
+    for (const auto& p : screen.prefabs)
+        files.push_back("Scene/" + p + ".json");
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto text = store().readText(files[i]);
         if (!text) die(text.error());
@@ -86,7 +99,7 @@ std::vector<std::string> textsOf(const std::vector<std::string>& files) {
     return texts;
 }
 
-void BM_Floor(benchmark::State& state, const std::string& screen) {
+void BM_Floor(benchmark::State& state, const Screen& screen) {
     const auto files = filesOf(screen);
     for (auto _ : state) {
         for (const auto& f : files) {
@@ -104,25 +117,26 @@ void BM_Floor(benchmark::State& state, const std::string& screen) {
 }
 
 // Taking the built tree down is left out: it is part of closing a screen.
-void BM_Build(benchmark::State& state, const std::string& screen) {
+void BM_Build(benchmark::State& state, const Screen& screen) {
     registerEngineKinds();
     app::registerAppScripts();
-    {
-        auto r = PrefabLoader(store()).instantiate("Scene/" + screen);
-        if (!r) die(r.error());
-    }
+    for (const auto& p : screen.prefabs)
+        if (auto r = PrefabLoader(store()).instantiate("Scene/" + p); !r) die(r.error());
+    std::vector<Result<std::unique_ptr<Node>>> built;
+    built.reserve(screen.prefabs.size());
     for (auto _ : state) {
-        auto r = PrefabLoader(store()).instantiate("Scene/" + screen);
-        benchmark::DoNotOptimize(r);
+        for (const auto& p : screen.prefabs)
+            built.push_back(PrefabLoader(store()).instantiate("Scene/" + p));
+        benchmark::DoNotOptimize(built);
         state.PauseTiming();
-        r = Error{""};
+        built.clear();
         state.ResumeTiming();
     }
 }
 
 // The parsers alone, on the text in memory. RapidJSON checks UTF-8 and
 // reads numbers to the last bit here, as ours does.
-void BM_ParseRapidJson(benchmark::State& state, const std::string& screen) {
+void BM_ParseRapidJson(benchmark::State& state, const Screen& screen) {
     const auto texts = textsOf(filesOf(screen));
     for (auto _ : state) {
         for (const auto& t : texts) {
@@ -134,7 +148,7 @@ void BM_ParseRapidJson(benchmark::State& state, const std::string& screen) {
     }
 }
 
-void BM_ParseOurs(benchmark::State& state, const std::string& screen) {
+void BM_ParseOurs(benchmark::State& state, const Screen& screen) {
     const auto texts = textsOf(filesOf(screen));
     for (auto _ : state) {
         for (const auto& t : texts) {
@@ -190,13 +204,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void table() const {
         std::printf("\n%-16s %9s %9s %6s   %9s %9s %6s\n", "screen", "floor", "build", "ratio",
                     "rapidjson", "ours", "ratio");
-        for (const char* s : kScreens) {
-            const std::string n = s;
+        for (const Screen& s : kScreens) {
+            const std::string n = s.name;
             const double floor = ms("Floor/" + n), build = ms("Build/" + n);
             const double rapid = ms("ParseRapidJson/" + n), ours = ms("ParseOurs/" + n);
             auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : 0.0; };
             if (floor + build + rapid + ours == 0) continue; // filtered out
-            std::printf("%-16s %6.3f ms %6.3f ms %6.2f   %6.3f ms %6.3f ms %6.2f\n", s, floor,
+            std::printf("%-16s %6.3f ms %6.3f ms %6.2f   %6.3f ms %6.3f ms %6.2f\n", s.name, floor,
                         build, ratio(build, floor), rapid, ours, ratio(ours, rapid));
         }
     }
@@ -209,21 +223,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const char* s : kScreens) {
-        const std::string screen = s;
-        benchmark::RegisterBenchmark(("Floor/" + screen).c_str(), BM_Floor, screen)
+    for (const Screen& screen : kScreens) {
+        const std::string name = screen.name;
+        benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, screen)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Build/" + screen).c_str(), BM_Build, screen)
+        benchmark::RegisterBenchmark(("Build/" + name).c_str(), BM_Build, screen)
             ->Unit(benchmark::kMillisecond);
     }
-    for (const char* s : kScreens) {
-        const std::string screen = s;
-        benchmark::RegisterBenchmark(("ParseRapidJson/" + screen).c_str(), BM_ParseRapidJson,
-                                     screen)
+    for (const Screen& screen : kScreens) {
+        const std::string name = screen.name;
+        benchmark::RegisterBenchmark(("ParseRapidJson/" + name).c_str(), BM_ParseRapidJson, screen)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("ParseOurs/" + screen).c_str(), BM_ParseOurs, screen)
+        benchmark::RegisterBenchmark(("ParseOurs/" + name).c_str(), BM_ParseOurs, screen)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SoundNames/" + screen).c_str(), BM_SoundNames, screen)
+        benchmark::RegisterBenchmark(("SoundNames/" + name).c_str(), BM_SoundNames,
+                                     screen.prefabs.front())
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -31,10 +31,43 @@ constexpr std::size_t kMaxChildren = 10000;
 constexpr double kMaxAnimationLength = 3600.0;
 constexpr double kMinLoopLength = 0.001;
 
-// Keys of an element object that are not properties of its kind.
-bool isStructuralKey(std::string_view k) {
-    return k == "name" || k == "kind" || k == "instance" || k == "script" || k == "fields" ||
-           k == "children" || k == "animations" || k == "material" || k == "comment";
+// The keys of an element object that are not properties of its kind.
+enum class Key {
+    Property,
+    Name,
+    Kind,
+    Instance,
+    Script,
+    Fields,
+    Children,
+    Animations,
+    Material,
+    Comment
+};
+
+Key keyOf(std::string_view k) {
+    switch (k.size()) {
+    case 4:
+        if (k == "name") return Key::Name;
+        if (k == "kind") return Key::Kind;
+        break;
+    case 6:
+        if (k == "script") return Key::Script;
+        if (k == "fields") return Key::Fields;
+        break;
+    case 7:
+        if (k == "comment") return Key::Comment;
+        break;
+    case 8:
+        if (k == "instance") return Key::Instance;
+        if (k == "children") return Key::Children;
+        if (k == "material") return Key::Material;
+        break;
+    case 10:
+        if (k == "animations") return Key::Animations;
+        break;
+    }
+    return Key::Property;
 }
 
 // A value as an error quotes it: long ones cut short.
@@ -67,159 +100,204 @@ struct Builder {
     std::unordered_map<std::string_view, Node*> targets = {};
     Node* targetsBase = nullptr;
 
-    Result<void> setField(Node& n, const std::string& path, const std::string& key,
-                          const json& jv) {
-        if (!n.script())
-            return Error{where(file, path) + "fields given but the element has no script"};
+    // Names from the file's root element down to the element being built.
+    // They point at the names of elements still being built, so an error's
+    // words for where it is are only put together when it happens.
+    std::vector<std::string_view> trail = {};
+
+    // "Root/A/B" for the element being built, `last` added below it.
+    std::string trailPath(std::string_view last = {}) const {
+        std::string p;
+        for (std::string_view s : trail) {
+            if (!p.empty()) p += '/';
+            p += s;
+        }
+        if (!last.empty()) {
+            if (!p.empty()) p += '/';
+            p += last;
+        }
+        return p;
+    }
+    std::string here(std::string_view last = {}) const { return where(file, trailPath(last)); }
+
+    Result<void> setField(Node& n, std::string_view key, const json& jv) {
+        if (!n.script()) return Error{here() + "fields given but the element has no script"};
         const FieldDef* f = n.script()->scriptClass().findField(key);
+        const std::string k(key);
         if (!f)
-            return Error{where(file, path) + "script " + n.script()->scriptClass().name() +
-                         " has no field '" + key + "'"};
+            return Error{here() + "script " + n.script()->scriptClass().name() + " has no field '" +
+                         k + "'"};
         const Value v = jv.toValue();
         switch (n.setField(key, v)) {
         case SetStatus::Ok:
             return {};
         case SetStatus::ReadOnly:
-            return Error{where(file, path) + "field '" + key + "' cannot be set"};
+            return Error{here() + "field '" + k + "' cannot be set"};
         default:
             break;
         }
         if (f->enumTable) {
             if (v.isText())
-                return Error{where(file, path) + "field '" + key + "': '" + v.asText() +
-                             "' is not one of " + f->enumTable->list()};
-            return Error{where(file, path) + "field '" + key + "' wants a member of " +
-                         f->enumTable->list()};
+                return Error{here() + "field '" + k + "': '" + v.asText() + "' is not one of " +
+                             f->enumTable->list()};
+            return Error{here() + "field '" + k + "' wants a member of " + f->enumTable->list()};
         }
-        return Error{where(file, path) + "field '" + key + "' wants a " +
-                     std::string(valueTypeName(f->type)) + ", got " + jv.dump()};
+        return Error{here() + "field '" + k + "' wants a " + std::string(valueTypeName(f->type)) +
+                     ", got " + jv.dump()};
     }
 
-    Result<void> setProp(Node& n, const std::string& path, std::string_view key, const json& jv) {
+    Result<void> setProp(Node& n, std::string_view key, const json& jv) {
         switch (n.setProperty(key, jv.toValue())) {
         case SetStatus::Ok:
             return {};
         case SetStatus::Unknown:
-            return Error{where(file, path) + "unknown property '" + std::string(key) +
-                         "' for kind " + n.kindName()};
+            return Error{here() + "unknown property '" + std::string(key) + "' for kind " +
+                         n.kindName()};
         case SetStatus::WrongType:
-            return Error{where(file, path) + "property '" + std::string(key) +
+            return Error{here() + "property '" + std::string(key) +
                          "' has the wrong type: " + jv.dump()};
         case SetStatus::ReadOnly:
-            return Error{where(file, path) + "property '" + std::string(key) + "' cannot be set"};
+            return Error{here() + "property '" + std::string(key) + "' cannot be set"};
         case SetStatus::BadValue:
-            return Error{where(file, path) + "property '" + std::string(key) + "' cannot be " +
-                         shortDump(jv) + " (" + n.kind().findProperty(key)->rule + ")"};
+            return Error{here() + "property '" + std::string(key) + "' cannot be " + shortDump(jv) +
+                         " (" + n.kind().findProperty(key)->rule + ")"};
         }
         return {};
     }
 
-    Result<std::unique_ptr<Node>> node(const json& j, const std::string& parentPath) {
-        if (!j.is_object()) return Error{where(file, parentPath) + "an element must be an object"};
-        // Each structural key looked up once.
-        const json* jName = j.find("name");
-        const json* jInstance = j.find("instance");
-        const json* jKind = j.find("kind");
-        const json* jScript = j.find("script");
-        const json* jMaterial = j.find("material");
-        const json* jFields = j.find("fields");
-        const json* jAnimations = j.find("animations");
-        const json* jChildren = j.find("children");
-        std::string name;
+    Result<std::unique_ptr<Node>> node(const json& j) {
+        if (!j.is_object()) return Error{here() + "an element must be an object"};
+        // One pass sorts out the structural keys; the rest are properties.
+        const json *jName = nullptr, *jInstance = nullptr, *jKind = nullptr, *jScript = nullptr,
+                   *jMaterial = nullptr, *jFields = nullptr, *jAnimations = nullptr,
+                   *jChildren = nullptr;
+        std::size_t properties = 0;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            switch (keyOf(it.keyView())) {
+            case Key::Property:
+                ++properties;
+                break;
+            case Key::Name:
+                jName = &*it;
+                break;
+            case Key::Instance:
+                jInstance = &*it;
+                break;
+            case Key::Kind:
+                jKind = &*it;
+                break;
+            case Key::Script:
+                jScript = &*it;
+                break;
+            case Key::Material:
+                jMaterial = &*it;
+                break;
+            case Key::Fields:
+                jFields = &*it;
+                break;
+            case Key::Animations:
+                jAnimations = &*it;
+                break;
+            case Key::Children:
+                jChildren = &*it;
+                break;
+            case Key::Comment:
+                break;
+            }
+        }
+        std::string_view name;
         if (jName) {
             if (!jName->is_string() || jName->view().empty())
-                return Error{where(file, parentPath) + "element name must be non-empty text"};
-            name = jName->asString();
-            if (name.find('/') != std::string::npos || name == ".." || name == ".")
-                return Error{where(file, parentPath) + "bad element name '" + name + "'"};
+                return Error{here() + "element name must be non-empty text"};
+            name = jName->view();
+            if (name.find('/') != std::string_view::npos || name == ".." || name == ".")
+                return Error{here() + "bad element name '" + std::string(name) + "'"};
         }
         if (++built > kMaxElements)
-            return Error{where(file, parentPath) + "more than " + std::to_string(kMaxElements) +
+            return Error{here() + "more than " + std::to_string(kMaxElements) +
                          " elements in one screen"};
         std::unique_ptr<Node> n;
-        std::string path;
         if (jInstance) {
-            if (!jInstance->is_string())
-                return Error{where(file, parentPath) + "'instance' must be a prefab path"};
-            auto inst = loadInstance(jInstance->asString(), depth + 1);
+            if (!jInstance->is_string()) return Error{here() + "'instance' must be a prefab path"};
+            auto inst = loadInstance(jInstance->view(), depth + 1);
             if (!inst) {
-                std::string shown = name.empty() ? "[" + jInstance->asString() + "]" : name;
-                return Error{where(file, parentPath.empty() ? shown : parentPath + "/" + shown) +
-                             "in instance: " + inst.error()};
+                std::string shown =
+                    name.empty() ? "[" + jInstance->asString() + "]" : std::string(name);
+                return Error{here(shown) + "in instance: " + inst.error()};
             }
             n = std::move(*inst);
-            if (!name.empty()) n->setName(name);
+            if (!name.empty()) n->setName(std::string(name));
         } else {
-            if (name.empty()) return Error{where(file, parentPath) + "element without a name"};
+            if (name.empty()) return Error{here() + "element without a name"};
             if (jKind && !jKind->is_string())
-                return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
-                             "'kind' must be a kind's name"};
-            std::string kindName = jKind ? jKind->asString() : std::string("Node");
+                return Error{here(name) + "'kind' must be a kind's name"};
+            const std::string_view kindName = jKind ? jKind->view() : std::string_view("Node");
             const KindInfo* k = kinds.find(kindName);
             if (!k || !k->make) {
                 std::string valid;
                 for (const auto& kn : kinds.names())
                     valid += (valid.empty() ? "" : ", ") + kn;
-                return Error{where(file, parentPath.empty() ? name : parentPath + "/" + name) +
-                             "unknown kind '" + kindName + "' (kinds: " + valid + ")"};
+                return Error{here(name) + "unknown kind '" + std::string(kindName) +
+                             "' (kinds: " + valid + ")"};
             }
             n = k->make();
-            n->setName(name);
+            n->setName(std::string(name));
         }
-        path = parentPath.empty() ? n->name() : parentPath + "/" + n->name();
+        trail.push_back(n->name());
+        struct Leave {
+            std::vector<std::string_view>& trail;
+            ~Leave() { trail.pop_back(); }
+        } leave{trail};
 
         if (jScript) {
-            if (!jScript->is_string()) return Error{where(file, path) + "'script' must be a name"};
-            std::string sn = jScript->asString();
-            const ScriptClass* sc = scripts.find(sn);
-            if (!sc) return Error{where(file, path) + "unknown script '" + sn + "'"};
+            if (!jScript->is_string()) return Error{here() + "'script' must be a name"};
+            const ScriptClass* sc = scripts.find(jScript->view());
+            if (!sc) return Error{here() + "unknown script '" + jScript->asString() + "'"};
             n->setScript(sc->create());
         }
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (isStructuralKey(it.keyView())) continue;
-            if (auto r = setProp(*n, path, it.keyView(), it.value()); !r) return Error{r.error()};
+        if (properties > 0) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (keyOf(it.keyView()) != Key::Property) continue;
+                if (auto r = setProp(*n, it.keyView(), it.value()); !r) return Error{r.error()};
+            }
         }
         if (jMaterial) {
             if (!n->isA("Picture") || !jMaterial->is_object())
-                return Error{where(file, path) +
-                             "'material' belongs to a Picture and is an object"};
+                return Error{here() + "'material' belongs to a Picture and is an object"};
             for (auto it = jMaterial->begin(); it != jMaterial->end(); ++it)
                 static_cast<Picture&>(*n).setMaterialParam(it.key(), it.value().toValue());
         }
         if (jFields) {
-            if (!jFields->is_object())
-                return Error{where(file, path) + "'fields' must be an object"};
+            if (!jFields->is_object()) return Error{here() + "'fields' must be an object"};
             for (auto it = jFields->begin(); it != jFields->end(); ++it)
-                if (auto r = setField(*n, path, it.key(), it.value()); !r) return Error{r.error()};
+                if (auto r = setField(*n, it.keyView(), it.value()); !r) return Error{r.error()};
         }
         if (jAnimations) {
             auto* player = dynamic_cast<AnimationPlayer*>(n.get());
-            if (!player)
-                return Error{where(file, path) + "'animations' belong to an AnimationPlayer"};
-            if (!jAnimations->is_array())
-                return Error{where(file, path) + "'animations' must be a list"};
-            pending.push_back({player, jAnimations, path});
+            if (!player) return Error{here() + "'animations' belong to an AnimationPlayer"};
+            if (!jAnimations->is_array()) return Error{here() + "'animations' must be a list"};
+            pending.push_back({player, jAnimations, trailPath()});
         }
         if (jChildren) {
-            if (!jChildren->is_array())
-                return Error{where(file, path) + "'children' must be a list"};
+            if (!jChildren->is_array()) return Error{here() + "'children' must be a list"};
             if (jChildren->size() > kMaxChildren)
-                return Error{where(file, path) + std::to_string(jChildren->size()) +
+                return Error{here() + std::to_string(jChildren->size()) +
                              " children, more than the " + std::to_string(kMaxChildren) +
                              " an element may have"};
             // Names stay where their elements are, so the set only points at them;
             // a few children are compared one by one.
             const bool few = jChildren->size() <= 16;
             std::unordered_set<std::string_view> names;
+            if (!few) names.reserve(jChildren->size());
             for (const auto& cj : *jChildren) {
-                auto c = node(cj, path);
+                auto c = node(cj);
                 if (!c) return c;
                 const std::string& cname = (*c)->name();
                 const bool taken =
                     few ? std::any_of(n->children().begin(), n->children().end(),
                                       [&](const auto& sibling) { return sibling->name() == cname; })
                         : !names.insert(cname).second;
-                if (taken) return Error{where(file, path) + "two children named '" + cname + "'"};
+                if (taken) return Error{here() + "two children named '" + cname + "'"};
                 n->addChild(std::move(*c));
             }
         }
@@ -525,7 +603,7 @@ Result<std::unique_ptr<Node>> PrefabLoader::build(const json& doc, const std::st
         this,  m_kinds, m_scripts, file, [this](std::string_view p, int d) { return load(p, d); },
         depth, m_built, {}};
     try {
-        auto root = b.node(doc["root"], "");
+        auto root = b.node(doc["root"]);
         if (!root) return root;
         if (auto r = b.animations(); !r) return Error{r.error()};
         if (doc.contains("connections"))
