@@ -465,8 +465,23 @@ struct PrefabJsonReader {
 
     // Key order, the last of equal keys kept: as a map keyed by text reads
     // it. Returns how many members remain.
+    // Keys are short: compared byte by byte here rather than by a call.
+    static bool keyLess(const Member& a, const Member& b) {
+        const std::uint32_t n = std::min(a.keyLength, b.keyLength);
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (a.key[i] != b.key[i])
+                return static_cast<unsigned char>(a.key[i]) < static_cast<unsigned char>(b.key[i]);
+        return a.keyLength < b.keyLength;
+    }
+    static bool keyEqual(const Member& a, const Member& b) {
+        if (a.keyLength != b.keyLength) return false;
+        for (std::uint32_t i = 0; i < a.keyLength; ++i)
+            if (a.key[i] != b.key[i]) return false;
+        return true;
+    }
+
     static std::size_t sortMembers(Member* ms, std::size_t n) {
-        auto less = [](const Member& a, const Member& b) { return a.keyView() < b.keyView(); };
+        auto less = [](const Member& a, const Member& b) { return keyLess(a, b); };
         if (n > 32) {
             std::stable_sort(ms, ms + n, less);
         } else {
@@ -482,7 +497,7 @@ struct PrefabJsonReader {
         }
         std::size_t kept = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + 1 < n && ms[i + 1].keyView() == ms[i].keyView()) continue;
+            if (i + 1 < n && keyEqual(ms[i + 1], ms[i])) continue;
             ms[kept++] = ms[i];
         }
         return kept;
