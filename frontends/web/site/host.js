@@ -257,14 +257,17 @@
 
   // ----- settings: config.cfg lives in localStorage ---------------------------------
   const readSettings = () => { try { return localStorage.getItem(SETTINGS_KEY); } catch (e) { return null; } };
-  // Read while the page waits for its files (the first read of the page's
-  // storage takes a few milliseconds); a later boot reads them again.
-  let settingsAtStart = readSettings();
+  // Read while the page waits for the main menu's pictures (the first read
+  // of the page's storage takes a few milliseconds); a later boot reads
+  // them again.
+  let settingsAhead; // { text } once read ahead, null once the boot took it
+  function readSettingsAhead() {
+    if (settingsAhead === undefined) settingsAhead = { text: readSettings() };
+  }
   function loadSettings() {
-    if (settingsAtStart === undefined) return readSettings();
-    const text = settingsAtStart;
-    settingsAtStart = undefined;
-    return text;
+    const ahead = settingsAhead;
+    settingsAhead = null;
+    return ahead ? ahead.text : readSettings();
   }
   function storeSettings(text) {
     try { localStorage.setItem(SETTINGS_KEY, text); } catch (e) { console.warn('vantor: settings not saved', e); }
@@ -965,6 +968,7 @@
   const corePack = packBytes.then((bytes) => {
     const opened = openPack(bytes, 'core');
     opened.pictures = decodeEarly(opened.files);
+    setTimeout(readSettingsAhead, 0);
     return opened;
   });
   // The mixer for the audio thread: small, and sound works without it.

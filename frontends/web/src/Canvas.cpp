@@ -153,10 +153,11 @@ void CanvasRenderer::evict() {
 void CanvasRenderer::present(SceneTree& tree, const Letterbox& box) {
     ++m_frameNumber;
     m_assets = tree.assets();
-    askAhead(tree);
     m_waiting = 0;
     drawScene(tree, box, *this, m_list);
     m_waitingLastFrame = m_waiting;
+    // After the frame's own pictures, so the page decodes those first.
+    askAhead(tree);
     m_frame.encode(m_list);
     vantor_js_present(m_frame.numbers.data(), int(m_frame.numbers.size()), m_frame.text.data(),
                       int(m_frame.text.size()));
