@@ -158,8 +158,8 @@ void BM_ParseOurs(benchmark::State& state, const Screen& screen) {
     }
 }
 
-// Finding the sound files a screen's own file names, which opening the
-// screen does (once per file) so that they are decoded while it is put up.
+// Finding the sound files a screen file names, which building it does (the
+// first time in a run) so that they are decoded while it is put up.
 void BM_SoundNames(benchmark::State& state, const std::string& screen) {
     const auto text = textsOf({"Scene/" + screen + ".json"}).front();
     for (auto _ : state) {
@@ -236,10 +236,15 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ParseOurs/" + name).c_str(), BM_ParseOurs, screen)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("SoundNames/" + name).c_str(), BM_SoundNames,
-                                     screen.prefabs.front())
-            ->Unit(benchmark::kMillisecond);
     }
+    // Per screen file: each file is scanned when it is first built.
+    std::vector<std::string> files;
+    for (const Screen& screen : kScreens)
+        for (const auto& p : screen.prefabs)
+            if (std::find(files.begin(), files.end(), p) == files.end()) files.push_back(p);
+    for (const auto& file : files)
+        benchmark::RegisterBenchmark(("SoundNames/" + file).c_str(), BM_SoundNames, file)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
