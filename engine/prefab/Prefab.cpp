@@ -96,9 +96,12 @@ struct Builder {
         std::string path;
     };
     std::vector<PendingAnims> pending;
-    // Track targets found so far from one base (see trackTarget).
-    std::unordered_map<std::string_view, Node*> targets = {};
-    Node* targetsBase = nullptr;
+    // The element each track path named last, and from where (see trackTarget).
+    struct Target {
+        Node* base = nullptr;
+        Node* node = nullptr;
+    };
+    std::unordered_map<std::string_view, Target> targets = {};
 
     // Names from the file's root element down to the element being built.
     // They point at the names of elements still being built, so an error's
@@ -316,17 +319,14 @@ struct Builder {
 
     // The element a track's path names from `base`. Tracks of one player
     // mostly name the same few elements, and the tree stands still while
-    // animations are built, so each path is looked up once per base.
+    // animations are built, so a path is looked up again only from another
+    // base.
     Node* trackTarget(Node* base, std::string_view trackPath) {
         if (!base) return nullptr;
         if (trackPath == ".") return base;
-        if (base != targetsBase) {
-            targets.clear();
-            targetsBase = base;
-        }
-        auto [it, added] = targets.try_emplace(trackPath, nullptr);
-        if (added) it->second = base->find(trackPath);
-        return it->second;
+        auto [it, added] = targets.try_emplace(trackPath);
+        if (added || it->second.base != base) it->second = {base, base->find(trackPath)};
+        return it->second.node;
     }
 
     Result<void> animation(AnimationPlayer& player, const json& aj, const std::string& path) {
@@ -359,25 +359,39 @@ struct Builder {
         for (const auto& tj : tracks) {
             if (!tj.is_object()) return Error{at() + "a track must be an object"};
             Animation::Track& tr = a.tracks.emplace_back();
+            // A track's members in one pass; others are left alone.
+            const json *jPath = nullptr, *jType = nullptr, *jProperty = nullptr, *jInterp = nullptr,
+                       *jKeys = nullptr;
+            for (auto it = tj.begin(); it != tj.end(); ++it) {
+                const std::string_view k = it.keyView();
+                if (k == "path")
+                    jPath = &*it;
+                else if (k == "type")
+                    jType = &*it;
+                else if (k == "keys")
+                    jKeys = &*it;
+                else if (k == "property")
+                    jProperty = &*it;
+                else if (k == "interp")
+                    jInterp = &*it;
+            }
             // Optional text members of a track, with their defaults.
-            auto text = [&](std::string_view key, std::string_view def, std::string_view& out) {
-                const json* v = tj.find(key);
+            auto text = [](const json* v, std::string_view def, std::string_view& out) {
                 if (!v) return (out = def), true;
                 out = v->view();
                 return v->is_string();
             };
             std::string_view trackPath, type;
-            if (!text("path", ".", trackPath)) return Error{at() + "a track's path must be text"};
+            if (!text(jPath, ".", trackPath)) return Error{at() + "a track's path must be text"};
             tr.path = trackPath;
             Node* target = trackTarget(base, trackPath);
             if (!target) return Error{at() + "track path '" + tr.path + "' matches no element"};
-            if (!text("type", "property", type)) return Error{at() + "a track's type must be text"};
-            const json* jKeys = tj.find("keys");
+            if (!text(jType, "property", type)) return Error{at() + "a track's type must be text"};
             if (!jKeys || !jKeys->is_array()) return Error{at() + "a track needs keys"};
             if (type == "property") {
                 tr.type = Animation::Track::Type::Property;
                 std::string_view property, interp;
-                if (!text("property", "", property) || !text("interp", "linear", interp))
+                if (!text(jProperty, "", property) || !text(jInterp, "linear", interp))
                     return Error{at() + "track '" + tr.path +
                                  "': property and interp must be text"};
                 if (interp != "linear" && interp != "step")
