@@ -645,6 +645,33 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
     }
 }
 
+// Whether the quad puts an opaque pixel, whatever is below it, on every
+// pixel of rows [r0, r1) across the whole width: pictures with no
+// see-through texel and flat colours, at full opacity, laid over. Such a
+// quad hides everything drawn in those rows before it. The spans are found
+// as the drawing finds them.
+bool hidesRows(const Prepared& p, int r0, int r1, int width) {
+    if (p.add || p.box.x0 > 0 || p.box.x1 < width || p.box.y0 > r0 || p.box.y1 < r1) return false;
+    if (p.tex ? !p.tex->opaque || p.ka != 256 : (p.solid >> 24) != 255) return false;
+    for (int y = r0; y < r1; ++y) {
+        const double py = y + 0.5;
+        double lo = -kInf, hi = kInf;
+        constrain(p.A, p.invA, p.C * py + p.E, p.u0, p.u1, lo, hi);
+        constrain(p.B, p.invB, p.D * py + p.F, p.v0, p.v1, lo, hi);
+        if (!(hi > lo)) return false;
+        const int xa = static_cast<int>(std::max<double>(p.box.x0, std::ceil(lo - 0.5)));
+        int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
+        if (p.tex && p.exact) {
+            // One texel per pixel: the row ends where the texels do.
+            const double pu = p.A * (xa + 0.5) + p.C * py + p.E - 0.5;
+            const int tx = std::clamp(roundToInt(pu), p.tx0, p.tx1);
+            xb = std::min(xb, xa + p.tx1 - tx + 1);
+        }
+        if (xa > 0 || xb < width) return false;
+    }
+    return true;
+}
+
 void drawSolid(const Prepared& p, const Rows& target, int r0, int r1) {
     for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
         const double py = y + 0.5;
@@ -787,8 +814,17 @@ void Rasterizer::draw(PixelBuffer& target, std::span<const Quad> quads, std::uin
                 const std::vector<std::uint32_t>& pattern = inside ? clearRow : blackRow;
                 std::memcpy(rows.row(y), pattern.data(), pattern.size() * sizeof(std::uint32_t));
             }
-            for (std::uint32_t i : bins[std::size_t(strip)]) {
-                const Prepared& p = prepared[i];
+            // What a later quad hides in this strip is not drawn at all.
+            const std::vector<std::uint32_t>& bin = bins[std::size_t(strip)];
+            std::size_t first = 0;
+            if (m_skipHidden)
+                for (std::size_t k = bin.size(); k-- > 0;)
+                    if (hidesRows(prepared[bin[k]], r0, r1, target.width)) {
+                        first = k;
+                        break;
+                    }
+            for (std::size_t k = first; k < bin.size(); ++k) {
+                const Prepared& p = prepared[bin[k]];
                 if (!p.tex)
                     drawSolid(p, rows, r0, r1);
                 else

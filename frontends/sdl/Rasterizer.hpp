@@ -84,6 +84,9 @@ class Rasterizer {
     void setVectorKernels(bool on) { m_vector = on; }
     /// True when the vector kernels run on this machine.
     bool vectorKernels() const;
+    /// Whether rows that an opaque quad covers from edge to edge skip what
+    /// is drawn below it there (on by default). Both give the same pixels.
+    void setSkipHidden(bool on) { m_skipHidden = on; }
     /// Fills `target` with `clear` (0xRRGGBB) inside `clearRect` and black
     /// outside it, then draws the quads in order.
     void draw(PixelBuffer& target, std::span<const Quad> quads, std::uint32_t clear,
@@ -95,6 +98,7 @@ class Rasterizer {
 
     int m_threads = 1;
     bool m_vector = true;
+    bool m_skipHidden = true;
     std::vector<std::thread> m_workers;
     std::vector<std::vector<std::uint32_t>> m_strips; // one strip buffer per thread
     std::mutex m_mutex;

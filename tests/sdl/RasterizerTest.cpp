@@ -346,5 +346,75 @@ TEST(Rasterizer, EveryWayOfDrawingGivesTheSamePixels) {
     EXPECT_EQ(draw(3, true).pixels, plain.pixels);
 }
 
+// A layer covering the frame from edge to edge hides what was drawn before
+// it there, which is then not drawn at all; a layer that almost covers it,
+// or that lets anything through, hides nothing. Either way the pixels are
+// the same as drawing everything.
+TEST(Rasterizer, WhatAnOpaqueLayerHidesIsSkippedWithoutChangingAPixel) {
+    const Texture t = twoColour(37, 19), soft = softDisc();
+    Image holed;
+    holed.width = 40;
+    holed.height = 30;
+    holed.rgba.assign(std::size_t(40) * 30 * 4, 180);
+    for (std::size_t i = 3; i < holed.rgba.size(); i += 4)
+        holed.rgba[i] = 255;
+    holed.rgba[(std::size_t(15) * 40 + 20) * 4 + 3] = 0;
+    const Texture wall = twoColour(40, 30), seeThrough = Texture::fromImage(holed);
+    Image exactImg;
+    exactImg.width = 320;
+    exactImg.height = 200;
+    exactImg.rgba.assign(std::size_t(320) * 200 * 4, 255);
+    const Texture frameSized = Texture::fromImage(exactImg);
+
+    const Transform2D stretched = Transform2D::make({160, 100}, 0, {8.1, 6.8});
+    struct Case {
+        const char* what;
+        Quad layer;
+    };
+    Quad tinted = textured(wall, stretched);
+    tinted.tint = Color{0.4, 0.9, 0.6, 1};
+    Quad faded = textured(wall, stretched);
+    faded.tint.a = 0.99;
+    Quad light = textured(wall, stretched);
+    light.blend = Blend::Add;
+    Quad short1 = textured(wall, Transform2D::make({160.5, 100}, 0, {7.975, 6.8}));
+    Quad turned = textured(wall, Transform2D::make({160, 100}, 3, {9.5, 8}));
+    Quad topHalf = textured(wall, Transform2D::make({160, 50}, 0, {8.1, 3.4}));
+    Quad clipped = textured(wall, stretched);
+    clipped.clip = {0, 0, 320, 150};
+    const Case cases[] = {
+        {"an opaque picture stretched over the frame", textured(wall, stretched)},
+        {"tinted, at full opacity", tinted},
+        {"faded a little", faded},
+        {"added as light", light},
+        {"a picture with one see-through texel", textured(seeThrough, stretched)},
+        {"a pixel short of the left edge", short1},
+        {"turned, corners past the edges", turned},
+        {"the upper half only", topHalf},
+        {"cut off below by its clip", clipped},
+        {"one texel per pixel, the frame's size",
+         textured(frameSized, Transform2D::make({160, 100}, 0, {1, 1}))},
+        {"a flat colour", solid(-1, -1, 322, 202, Color{0.2, 0.3, 0.4, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Busy below the layer and above it.
+        auto quads = busyScene(t, soft);
+        const std::size_t half = quads.size() / 2;
+        quads.insert(quads.begin() + std::ptrdiff_t(half), c.layer);
+        auto draw = [&](bool skip, int threads) {
+            PixelBuffer f;
+            f.resize(320, 200);
+            Rasterizer r(threads);
+            r.setSkipHidden(skip);
+            r.draw(f, quads, 0x14141C, {0, 0, 320, 200});
+            return f;
+        };
+        const PixelBuffer all = draw(false, 1);
+        EXPECT_EQ(draw(true, 1).pixels, all.pixels);
+        EXPECT_EQ(draw(true, 3).pixels, all.pixels);
+    }
+}
+
 } // namespace
 } // namespace vantor::sdl
