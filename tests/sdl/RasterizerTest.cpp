@@ -323,16 +323,27 @@ Texture softDisc() {
     return Texture::fromImage(img);
 }
 
+// A 320×200 frame of `quads`, drawn the way asked.
+struct Way {
+    int threads = 1;
+    bool vector = true;
+    bool skipHidden = true;
+};
+PixelBuffer drawnBy(const std::vector<Quad>& quads, Way way) {
+    PixelBuffer f;
+    f.resize(320, 200);
+    Rasterizer r(way.threads);
+    r.setVectorKernels(way.vector);
+    r.setSkipHidden(way.skipHidden);
+    r.draw(f, quads, 0x14141C, {0, 0, 320, 200});
+    return f;
+}
+
 TEST(Rasterizer, EveryWayOfDrawingGivesTheSamePixels) {
     const Texture t = twoColour(37, 19), soft = softDisc();
     const auto quads = busyScene(t, soft);
     auto draw = [&](int threads, bool vector) {
-        PixelBuffer f;
-        f.resize(320, 200);
-        Rasterizer r(threads);
-        r.setVectorKernels(vector);
-        r.draw(f, quads, 0x14141C, {0, 0, 320, 200});
-        return f;
+        return drawnBy(quads, {.threads = threads, .vector = vector});
     };
     const PixelBuffer plain = draw(1, false);
     EXPECT_EQ(draw(4, false).pixels, plain.pixels) << "threads change nothing";
@@ -402,17 +413,9 @@ TEST(Rasterizer, WhatAnOpaqueLayerHidesIsSkippedWithoutChangingAPixel) {
         auto quads = busyScene(t, soft);
         const std::size_t half = quads.size() / 2;
         quads.insert(quads.begin() + std::ptrdiff_t(half), c.layer);
-        auto draw = [&](bool skip, int threads) {
-            PixelBuffer f;
-            f.resize(320, 200);
-            Rasterizer r(threads);
-            r.setSkipHidden(skip);
-            r.draw(f, quads, 0x14141C, {0, 0, 320, 200});
-            return f;
-        };
-        const PixelBuffer all = draw(false, 1);
-        EXPECT_EQ(draw(true, 1).pixels, all.pixels);
-        EXPECT_EQ(draw(true, 3).pixels, all.pixels);
+        const PixelBuffer all = drawnBy(quads, {.skipHidden = false});
+        EXPECT_EQ(drawnBy(quads, {.threads = 1}).pixels, all.pixels);
+        EXPECT_EQ(drawnBy(quads, {.threads = 3}).pixels, all.pixels);
     }
 }
 
