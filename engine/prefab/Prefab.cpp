@@ -292,6 +292,7 @@ struct Builder {
             const bool few = jChildren->size() <= 16;
             std::unordered_set<std::string_view> names;
             if (!few) names.reserve(jChildren->size());
+            n->reserveChildren(n->childCount() + jChildren->size());
             for (const auto& cj : *jChildren) {
                 auto c = node(cj);
                 if (!c) return c;
@@ -519,40 +520,47 @@ struct Builder {
         if (!list.is_array()) return Error{file + ": 'connections' must be a list"};
         for (const auto& cj : list) {
             if (!cj.is_object()) return Error{file + ": a connection is an object"};
-            auto text = [&](const char* key) {
-                return cj.contains(key) && cj[key].is_string() ? cj[key].asString() : std::string();
+            auto text = [&](std::string_view key) {
+                const json* v = cj.find(key);
+                return v ? v->view() : std::string_view();
             };
-            std::string from = text("from");
-            std::string to = cj.contains("to") ? text("to") : std::string(".");
-            std::string signal = text("signal");
-            std::string method = text("method");
+            const std::string_view from = text("from");
+            const std::string_view to = cj.contains("to") ? text("to") : std::string_view(".");
+            const std::string_view signal = text("signal");
+            const std::string_view method = text("method");
             if (from.empty() || signal.empty() || method.empty() || to.empty())
-                return Error{file + ": connection " + (from.empty() ? "?" : from) + " " +
-                             (signal.empty() ? "?" : signal) +
+                return Error{file + ": connection " +
+                             std::string(from.empty() ? std::string_view("?") : from) + " " +
+                             std::string(signal.empty() ? std::string_view("?") : signal) +
                              ": a connection needs from, signal and method as text (to defaults to "
                              "the root)"};
-            // "." is the root; spelled out so it does not read as "..".
-            std::string toShown = to == "." ? root.name() : to;
-            std::string at = file + ": connection " + from + " " + signal + " -> " + toShown + "." +
-                             method + ": ";
+            // Only an error needs the words for which connection it is; "." is
+            // the root, spelled out so it does not read as "..".
+            auto at = [&] {
+                const std::string toShown = to == "." ? root.name() : std::string(to);
+                return file + ": connection " + std::string(from) + " " + std::string(signal) +
+                       " -> " + toShown + "." + std::string(method) + ": ";
+            };
             Node* src = root.find(from);
-            if (!src) return Error{at + "'" + from + "' matches no element"};
+            if (!src) return Error{at() + "'" + std::string(from) + "' matches no element"};
             Node* dst = root.find(to);
-            if (!dst) return Error{at + "'" + to + "' matches no element"};
+            if (!dst) return Error{at() + "'" + std::string(to) + "' matches no element"};
             const SignalDef* sig = src->kind().findSignal(signal);
             if (!sig)
-                return Error{at + "kind " + src->kindName() + " has no event '" + signal + "'"};
+                return Error{at() + "kind " + src->kindName() + " has no event '" +
+                             std::string(signal) + "'"};
             Connection c;
             c.signal = signal;
             c.target = dst->ref();
             c.method = method;
-            if (cj.contains("binds")) {
-                if (!cj["binds"].is_array()) return Error{at + "'binds' must be a list"};
-                for (const auto& b : cj["binds"])
+            if (const json* jBinds = cj.find("binds")) {
+                if (!jBinds->is_array()) return Error{at() + "'binds' must be a list"};
+                c.binds.reserve(jBinds->size());
+                for (const auto& b : *jBinds)
                     c.binds.push_back(b.toValue());
             }
-            if (auto r = checkCall(*dst, method, c.binds, sig->args); !r)
-                return Error{at + r.error()};
+            if (auto r = checkCall(*dst, c.method, c.binds, sig->args); !r)
+                return Error{at() + r.error()};
             src->connect(std::move(c));
         }
         return {};

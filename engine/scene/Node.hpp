@@ -59,6 +59,8 @@ class Node {
     /// has a parent or is the root of a tree, and this element or one of
     /// its ancestors.
     Node* addChild(std::unique_ptr<Node> child, int index = -1);
+    /// Room for `n` children in all, so that adding them moves none.
+    void reserveChildren(std::size_t n) { m_children.reserve(n); }
     /// Detaches a child without destroying it.
     std::unique_ptr<Node> removeChild(Node* child);
     /// Moves a child to another position among its siblings.
