@@ -10,6 +10,8 @@
 //
 // After the benchmarks it prints, per screen, the medians and the build's
 // ratio to its floor, and the two parsers alone on the text in memory.
+// With --repeat it only builds (or reads for the floor) one screen a given
+// number of times, for callgrind (see `repeat` below).
 
 #include "engine/assets/AssetStore.hpp"
 #include "engine/prefab/Prefab.hpp"
@@ -220,9 +222,54 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> m_median;
 };
 
+// For counting instructions, which the machine's load does not move: with
+// --repeat build|floor SCREEN COUNT, callgrind's --toggle-collect on
+// '*buildScreen*' (or '*floorScreen*') counts COUNT builds (or floors).
+[[gnu::noinline]] std::vector<Result<std::unique_ptr<Node>>> buildScreen(const Screen& screen) {
+    std::vector<Result<std::unique_ptr<Node>>> built;
+    for (const auto& p : screen.prefabs)
+        built.push_back(PrefabLoader(store()).instantiate("Scene/" + p));
+    return built;
+}
+
+[[gnu::noinline]] void floorScreen(const std::vector<std::string>& files) {
+    for (const auto& f : files) {
+        auto text = store().readText(f);
+        rapidjson::Document d;
+        d.Parse(text->data(), text->size());
+        benchmark::DoNotOptimize(d.IsObject());
+    }
+}
+
+int repeat(const std::string& what, const std::string& name, int count) {
+    registerEngineKinds();
+    app::registerAppScripts();
+    for (const Screen& screen : kScreens) {
+        if (screen.name != name) continue;
+        const auto files = filesOf(screen);
+        for (const auto& p : screen.prefabs) // once first, outside the count
+            if (auto r = PrefabLoader(store()).instantiate("Scene/" + p); !r) die(r.error());
+        for (int i = 0; i < count; ++i) {
+            if (what != "build") {
+                floorScreen(files);
+                continue;
+            }
+            // Taken down outside the counted call, as the benchmark leaves it out.
+            const auto built = buildScreen(screen);
+            for (const auto& r : built)
+                if (!r) die(r.error());
+        }
+        return 0;
+    }
+    die("no screen " + name);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--repeat")
+        return repeat(argv[2], argv[3], std::atoi(argv[4]));
     for (const Screen& screen : kScreens) {
         const std::string name = screen.name;
         benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, screen)
