@@ -486,8 +486,10 @@ def explosion():
     root = emitter("RV-73_Hisatsu", amount=48, lifetime=1.1, speed=1500, spread=180, direction=-90.0,
                    gravity=[0, 1800], particle_scale=2.2, picture=SPARK, blend="add", color="ffd27a",
                    children=[
-                       pic("Glare", LIGHT, scale=[40, 40], opacity=0.0, color="fff0d8",
-                           comment="the flash that fills the view, soft to its edges"),
+                       rect("Glare", [0, 0], [9000, 6000], "fff0d8", centered=True, opacity=0.0,
+                            comment="the flash that fills the view: a flat box (the fire's glow "
+                                    "gives it its hot middle), which costs a fraction of a "
+                                    "stretched glow to draw over the whole screen"),
                        emitter("Smoke", amount=24, lifetime=2.2, speed=320, spread=120, direction=-90.0,
                                gravity=[0, -220], particle_scale=7.0, picture=T + "Smoke.png",
                                color="b4b8c090"),
@@ -496,7 +498,7 @@ def explosion():
                        pic("Core", FLASH, scale=[0, 0], opacity=0.0, color="ffffff", blend="add"),
                        pic("Shock", T + "Shockwave.png", scale=[0.5, 0.5], opacity=0.0),
                        self_removing(2.4, [
-                           P("Glare", "opacity", [[0, 1.0], [0.05, 0.9], [0.5, 0.0]]),
+                           P("Glare", "opacity", [[0, 0.95], [0.05, 0.75], [0.45, 0.0]]),
                            P("Flame", "scale", [[0, [3.0, 3.0]], [0.15, [14.0, 14.0]], [1.0, [17.0, 17.0]]]),
                            P("Flame", "opacity", [[0, 1.0], [0.4, 0.9], [1.0, 0.0]]),
                            P("Fireball", "scale", [[0, [1.5, 1.5]], [0.12, [8.0, 8.0]], [0.9, [10.0, 10.0]]]),
