@@ -117,10 +117,10 @@ const KindInfo& Node::kindInfo() {
 
 // ----- tree ----------------------------------------------------------------
 
-Node::Node() : m_self(std::make_shared<Node*>(this)) {}
+Node::Node() = default;
 
 Node::~Node() {
-    *m_self = nullptr;
+    if (m_self) *m_self = nullptr;
     // Children go first, last to first, so that no child outlives its parent.
     while (!m_children.empty())
         m_children.pop_back();

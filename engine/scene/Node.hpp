@@ -81,7 +81,12 @@ class Node {
     /// on it gets no further events.
     void queueFree();
     bool isQueuedForFree() const { return m_queuedFree; }
-    NodeRef ref() const { return NodeRef(m_self); }
+    /// A handle to this element; the first one asked for makes it, so
+    /// elements nothing ever points at cost no allocation for it.
+    NodeRef ref() const {
+        if (!m_self) m_self = std::make_shared<Node*>(const_cast<Node*>(this));
+        return NodeRef(m_self);
+    }
 
     // --- transform and visibility (spatial kinds) ---------------------------
     Vec2 position() const { return m_position; }
@@ -168,7 +173,7 @@ class Node {
     std::vector<std::unique_ptr<Node>> m_children;
     SceneTree* m_tree = nullptr;
     bool m_queuedFree = false;
-    std::shared_ptr<Node*> m_self;
+    mutable std::shared_ptr<Node*> m_self;
     Vec2 m_position;
     double m_rotation = 0.0;
     Vec2 m_scale{1.0, 1.0};
