@@ -19,9 +19,9 @@ const KindInfo& SoundPlayer::kindInfo() {
         k.base = &Node::kindInfo();
         k.spatial = false;
         k.properties = {
-            prop<S>(
+            keepingProp<S>(
                 "stream", ValueType::Text, [](const S& s) { return optionalText(s.m_stream); },
-                [](S& s, const Value& v) { s.setStream(textOrNone(v)); }),
+                [](S& s, Value&& v) { s.setStream(textOrNone(std::move(v))); }),
             prop<S>(
                 "volume_db", ValueType::Real, [](const S& s) { return s.m_volumeDb; },
                 [](S& s, const Value& v) { s.setVolumeDb(v.asReal()); }),

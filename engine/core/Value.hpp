@@ -52,6 +52,12 @@ class Value {
     std::int64_t asInt() const;
     double asReal() const;
     const std::string& asText() const;
+    /// The text moved out, leaving this value's text empty (a copy of
+    /// asText() for any other type).
+    std::string takeText() {
+        if (isText()) return std::move(std::get<std::string>(m_v));
+        return asText();
+    }
     Vec2 asPoint() const { return isPoint() ? std::get<Vec2>(m_v) : Vec2{}; }
     const ValueList& asList() const;
 

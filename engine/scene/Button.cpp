@@ -19,14 +19,14 @@ const KindInfo& TouchArea::kindInfo() {
             prop<TouchArea>(
                 "disabled", ValueType::Bool, [](const TouchArea& b) { return b.m_disabled; },
                 [](TouchArea& b, const Value& v) { b.m_disabled = v.asBool(); }),
-            prop<TouchArea>(
+            keepingProp<TouchArea>(
                 "picture", ValueType::Text,
                 [](const TouchArea& b) { return optionalText(b.m_picture); },
-                [](TouchArea& b, const Value& v) { b.m_picture = textOrNone(v); }),
-            prop<TouchArea>(
+                [](TouchArea& b, Value&& v) { b.m_picture = textOrNone(std::move(v)); }),
+            keepingProp<TouchArea>(
                 "picture_pressed", ValueType::Text,
                 [](const TouchArea& b) { return optionalText(b.m_picturePressed); },
-                [](TouchArea& b, const Value& v) { b.m_picturePressed = textOrNone(v); }),
+                [](TouchArea& b, Value&& v) { b.m_picturePressed = textOrNone(std::move(v)); }),
             PropertyDef{"pressed", ValueType::Bool,
                         [](const Node& n) {
                             return Value(static_cast<const TouchArea&>(n).looksPressed());
@@ -160,9 +160,9 @@ const KindInfo& ParticleEmitter::kindInfo() {
             prop<P>(
                 "particle_scale", ValueType::Real, [](const P& p) { return p.m_particleScale; },
                 [](P& p, const Value& v) { p.m_particleScale = v.asReal(); }),
-            prop<P>(
+            keepingProp<P>(
                 "picture", ValueType::Text, [](const P& p) { return optionalText(p.m_picture); },
-                [](P& p, const Value& v) { p.m_picture = textOrNone(v); }),
+                [](P& p, Value&& v) { p.m_picture = textOrNone(std::move(v)); }),
             limited(prop<P>(
                         "color", ValueType::Text, [](const P& p) { return p.m_color; },
                         [](P& p, const Value& v) { p.m_color = v.asText(); }),

@@ -28,6 +28,9 @@ struct PropertyDef {
     /// for errors ("a number above 0"). A value it refuses leaves the property as it was.
     std::function<bool(const Value&)> accepts = {};
     std::string rule = {};
+    /// The same as `set`, for a value the caller gives up: a text the
+    /// element keeps is moved in instead of copied. None: `set` is used.
+    std::function<void(Node&, Value&&)> take = {};
 };
 
 /// What writing `v` to the property `p` would answer (the value coerced to
@@ -95,6 +98,10 @@ inline std::optional<std::string> textOrNone(const Value& v) {
     if (v.isText() && !v.asText().empty()) return v.asText();
     return std::nullopt;
 }
+inline std::optional<std::string> textOrNone(Value&& v) {
+    if (v.isText() && !v.asText().empty()) return v.takeText();
+    return std::nullopt;
+}
 
 /// Helpers for the per-kind tables: a property bound to a member through a
 /// getter/setter pair on the concrete kind.
@@ -103,6 +110,18 @@ PropertyDef prop(std::string name, ValueType type, Get get, Set set) {
     return PropertyDef{std::move(name), type,
                        [get](const Node& n) { return Value(get(static_cast<const T&>(n))); },
                        [set](Node& n, const Value& v) { set(static_cast<T&>(n), v); }};
+}
+
+/// The same for a property that keeps the value it is given (a text): its
+/// one setter takes the value over, so a value the caller gives up is moved
+/// into the element and any other is copied once, as `prop` would.
+template <class T, class Get, class Take>
+PropertyDef keepingProp(std::string name, ValueType type, Get get, Take take) {
+    PropertyDef def{std::move(name), type,
+                    [get](const Node& n) { return Value(get(static_cast<const T&>(n))); },
+                    [take](Node& n, const Value& v) { take(static_cast<T&>(n), Value(v)); }};
+    def.take = [take](Node& n, Value&& v) { take(static_cast<T&>(n), std::move(v)); };
+    return def;
 }
 
 } // namespace vantor

@@ -397,6 +397,25 @@ SetStatus Node::checkProperty(std::string_view name, const Value& v) {
     return st;
 }
 
+namespace {
+// Writing a property that is not in the element's kind table: one
+// component of a point ("position.x"), or one of the kind's extra ones.
+SetStatus setOtherProperty(Node& n, std::string_view name, const Value& v) {
+    std::string_view base;
+    int comp = 0;
+    if (splitComponent(name, base, comp)) {
+        if (auto* p = n.kind().findProperty(base); p && p->type == ValueType::Point) {
+            if (!v.isNumber()) return SetStatus::WrongType;
+            Vec2 cur = p->get(n).asPoint();
+            (comp == 0 ? cur.x : cur.y) = v.asReal();
+            p->set(n, Value(cur));
+            return SetStatus::Ok;
+        }
+    }
+    return n.setExtraProperty(name, v);
+}
+} // namespace
+
 SetStatus Node::setProperty(std::string_view name, const Value& v) {
     if (auto* p = kind().findProperty(name)) {
         std::optional<Value> converted;
@@ -405,18 +424,22 @@ SetStatus Node::setProperty(std::string_view name, const Value& v) {
         if (st == SetStatus::Ok) p->set(*this, *use);
         return st;
     }
-    std::string_view base;
-    int comp = 0;
-    if (splitComponent(name, base, comp)) {
-        if (auto* p = kind().findProperty(base); p && p->type == ValueType::Point) {
-            if (!v.isNumber()) return SetStatus::WrongType;
-            Vec2 cur = p->get(*this).asPoint();
-            (comp == 0 ? cur.x : cur.y) = v.asReal();
-            p->set(*this, Value(cur));
-            return SetStatus::Ok;
-        }
+    return setOtherProperty(*this, name, v);
+}
+
+SetStatus Node::setProperty(std::string_view name, Value&& v) {
+    if (auto* p = kind().findProperty(name)) {
+        std::optional<Value> converted;
+        const Value* use = nullptr;
+        const SetStatus st = propertyValue(*p, v, converted, use);
+        if (st != SetStatus::Ok) return st;
+        if (p->take)
+            p->take(*this, std::move(use == &v ? v : *converted));
+        else
+            p->set(*this, *use);
+        return st;
     }
-    return setExtraProperty(name, v);
+    return setOtherProperty(*this, name, v);
 }
 
 bool Node::hasMethod(std::string_view method) const {

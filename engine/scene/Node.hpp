@@ -120,6 +120,9 @@ class Node {
     // --- properties, operations, events -------------------------------------
     std::optional<Value> getProperty(std::string_view name) const;
     SetStatus setProperty(std::string_view name, const Value& v);
+    /// The same for a value the caller gives up, which a property that
+    /// keeps its value (a text) takes over instead of copying.
+    SetStatus setProperty(std::string_view name, Value&& v);
     /// What setProperty would answer for `v`, leaving the element as it is.
     SetStatus checkProperty(std::string_view name, const Value& v);
     /// Runs an operation by name: the script's first, then the kind's.

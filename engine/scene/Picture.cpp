@@ -20,10 +20,10 @@ const KindInfo& Picture::kindInfo() {
         k.name = "Picture";
         k.base = &Node::kindInfo();
         k.properties = {
-            prop<Picture>(
+            keepingProp<Picture>(
                 "picture", ValueType::Text,
                 [](const Picture& p) { return optionalText(p.m_picture); },
-                [](Picture& p, const Value& v) { p.m_picture = textOrNone(v); }),
+                [](Picture& p, Value&& v) { p.m_picture = textOrNone(std::move(v)); }),
             prop<Picture>(
                 "centered", ValueType::Bool, [](const Picture& p) { return p.m_centered; },
                 [](Picture& p, const Value& v) { p.m_centered = v.asBool(); }),
@@ -139,9 +139,9 @@ const KindInfo& Label::kindInfo() {
         k.base = &Node::kindInfo();
         k.properties = {
             limited(
-                prop<Label>(
+                keepingProp<Label>(
                     "text", ValueType::Text, [](const Label& l) { return l.m_text; },
-                    [](Label& l, const Value& v) { l.m_text = v.asText(); }),
+                    [](Label& l, Value&& v) { l.m_text = v.takeText(); }),
                 [](const Value& v) { return v.asText().size() <= Label::kMaxLabelText; },
                 "text of at most 10000 bytes"),
             limited(prop<Label>(

@@ -195,7 +195,7 @@ TEST(Tree, AnElementFreedByItsOwnEventStopsTheOtherHandlers) {
 }
 
 TEST(Tree, NodeRefGoesNullWhenTheElementIsDestroyed) {
-    NodeRef ref;
+    NodeRef ref, again;
     EXPECT_FALSE(ref);
     {
         auto n = std::make_unique<Node>();
@@ -206,8 +206,11 @@ TEST(Tree, NodeRefGoesNullWhenTheElementIsDestroyed) {
         EXPECT_EQ(copy.get(), n->child(0));
         auto detached = n->removeChild(n->child(0));
         EXPECT_TRUE(ref) << "detached but alive";
+        again = detached->ref();
+        EXPECT_EQ(again.get(), detached.get());
     }
     EXPECT_FALSE(ref);
+    EXPECT_FALSE(again) << "a handle asked for later is the same one";
     EXPECT_EQ(ref.get(), nullptr);
 }
 
@@ -307,6 +310,46 @@ TEST(Tree, PerFrameUpdatesFollowTheTreeAsItChanges) {
                                         "3 process B", "3 process A", "3 process Plain", //
                                         "4 process B", "4 process Plain",                //
                                         "5 process A", "5 process B", "5 process Plain"}));
+}
+
+// A text given up to an element is moved in; it must still be checked
+// first, and end up as a copied one would.
+TEST(Tree, ATextGivenUpIsTakenOnlyOnceItPassesAsACopiedOneWould) {
+    struct Case {
+        const char* kind;
+        const char* property;
+        bool optional; // null (or empty text) reads back as none
+    } cases[] = {
+        {"Picture", "picture", true},         {"Label", "text", false},
+        {"TouchButton", "picture", true},     {"TouchButton", "picture_pressed", true},
+        {"ParticleEmitter", "picture", true}, {"SoundPlayer", "stream", true},
+    };
+    const std::string longText = "Some/Folder/a_name_well_past_the_short_string_size.png";
+    registerEngineKinds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + "." + c.property);
+        auto n = KindRegistry::global().find(c.kind)->make();
+        const Value copied(longText);
+        ASSERT_EQ(n->setProperty(c.property, copied), SetStatus::Ok);
+        EXPECT_EQ(n->getProperty(c.property), Value(longText));
+        EXPECT_EQ(copied, Value(longText)) << "a copied value is left as it was";
+
+        Value given(longText + "2");
+        ASSERT_EQ(n->setProperty(c.property, std::move(given)), SetStatus::Ok);
+        EXPECT_EQ(n->getProperty(c.property), Value(longText + "2"));
+
+        EXPECT_EQ(n->setProperty(c.property, Value(3)), SetStatus::WrongType);
+        EXPECT_EQ(n->getProperty(c.property), Value(longText + "2")) << "refused: unchanged";
+
+        ASSERT_EQ(n->setProperty(c.property, Value{}), SetStatus::Ok);
+        EXPECT_EQ(n->getProperty(c.property), c.optional ? Value{} : Value(std::string()));
+    }
+    // A text the property's rule refuses is refused before it is taken.
+    auto label = KindRegistry::global().find("Label")->make();
+    label->setProperty("text", Value(longText));
+    Value tooLong(std::string(20000, 'x'));
+    EXPECT_EQ(label->setProperty("text", std::move(tooLong)), SetStatus::BadValue);
+    EXPECT_EQ(label->getProperty("text"), Value(longText));
 }
 
 TEST(Tree, KindIsQueryableByName) {
