@@ -88,13 +88,18 @@ Result<void> readWithSndfile(const std::filesystem::path& file, Pcm& pcm) {
 }
 
 // Ogg Vorbis is read by libvorbisfile itself: the sound-file library's own
-// reader leaks on some damaged files.
+// reader leaks on some damaged files. A file is taken as Ogg Vorbis when it
+// starts as an Ogg stream and a Vorbis identification header comes within
+// its first pages, not only at its place in a well-formed first page: a
+// damaged first page would otherwise send the file to the leaking reader.
 bool isOggVorbis(const std::filesystem::path& file) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!f) return false;
-    unsigned char head[64] = {};
+    unsigned char head[4096] = {};
     const std::size_t n = std::fread(head, 1, sizeof head, f.get());
-    return n >= 35 && std::memcmp(head, "OggS", 4) == 0 && std::memcmp(head + 29, "vorbis", 6) == 0;
+    if (n < 35 || std::memcmp(head, "OggS", 4) != 0) return false;
+    static constexpr unsigned char kId[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    return std::search(head, head + n, std::begin(kId), std::end(kId)) != head + n;
 }
 
 Result<void> readVorbis(const std::filesystem::path& file, Pcm& pcm) {
