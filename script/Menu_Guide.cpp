@@ -166,17 +166,16 @@ void Menu::free_guide_screens() {
 }
 
 void Menu::process(double) {
+    const Node* holder = find("Guide");
     if (m_guide_built.empty()) {
         // The shell has put the guide's panel up: it is built before the
         // cover opens on it.
-        const Node* holder = find("Guide");
         if (holder && holder->visible()) guide_screens();
         return;
     }
     // Let go once the guide is left: its panel hidden with the shell on
     // another screen (a guide asked for by name while the panel is down
     // stays until the shell moves on).
-    const Node* holder = find("Guide");
     const auto s = shell_scene(*this);
     const bool on_guide =
         s && (*s == static_cast<int>(scene::GUIDE) || *s == static_cast<int>(scene::GUIDE_TEXT));
