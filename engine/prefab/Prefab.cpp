@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -45,26 +46,32 @@ enum class Key {
     Comment
 };
 
+// Whether `k` is the word `w`: a compare of a known length, which the
+// compiler turns into a load or two instead of a call.
+template <std::size_t N> bool is(std::string_view k, const char (&w)[N]) {
+    return k.size() == N - 1 && std::memcmp(k.data(), w, N - 1) == 0;
+}
+
 Key keyOf(std::string_view k) {
     switch (k.size()) {
     case 4:
-        if (k == "name") return Key::Name;
-        if (k == "kind") return Key::Kind;
+        if (is(k, "name")) return Key::Name;
+        if (is(k, "kind")) return Key::Kind;
         break;
     case 6:
-        if (k == "script") return Key::Script;
-        if (k == "fields") return Key::Fields;
+        if (is(k, "script")) return Key::Script;
+        if (is(k, "fields")) return Key::Fields;
         break;
     case 7:
-        if (k == "comment") return Key::Comment;
+        if (is(k, "comment")) return Key::Comment;
         break;
     case 8:
-        if (k == "instance") return Key::Instance;
-        if (k == "children") return Key::Children;
-        if (k == "material") return Key::Material;
+        if (is(k, "instance")) return Key::Instance;
+        if (is(k, "children")) return Key::Children;
+        if (is(k, "material")) return Key::Material;
         break;
     case 10:
-        if (k == "animations") return Key::Animations;
+        if (is(k, "animations")) return Key::Animations;
         break;
     }
     return Key::Property;
@@ -175,10 +182,15 @@ struct Builder {
                    *jMaterial = nullptr, *jFields = nullptr, *jAnimations = nullptr,
                    *jChildren = nullptr;
         std::size_t properties = 0;
-        for (auto it = j.begin(); it != j.end(); ++it) {
+        // Which of the first 64 members are properties, so the second pass
+        // over them need not sort the keys out again.
+        std::uint64_t propertyAt = 0;
+        std::size_t at = 0;
+        for (auto it = j.begin(); it != j.end(); ++it, ++at) {
             switch (keyOf(it.keyView())) {
             case Key::Property:
                 ++properties;
+                if (at < 64) propertyAt |= std::uint64_t(1) << at;
                 break;
             case Key::Name:
                 jName = &*it;
@@ -259,8 +271,11 @@ struct Builder {
             n->setScript(sc->create());
         }
         if (properties > 0) {
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                if (keyOf(it.keyView()) != Key::Property) continue;
+            at = 0;
+            for (auto it = j.begin(); it != j.end(); ++it, ++at) {
+                const bool property =
+                    at < 64 ? (propertyAt >> at) & 1 : keyOf(it.keyView()) == Key::Property;
+                if (!property) continue;
                 if (auto r = setProp(*n, it.keyView(), it.value()); !r) return Error{r.error()};
             }
         }
@@ -365,15 +380,15 @@ struct Builder {
                        *jKeys = nullptr;
             for (auto it = tj.begin(); it != tj.end(); ++it) {
                 const std::string_view k = it.keyView();
-                if (k == "path")
+                if (is(k, "path"))
                     jPath = &*it;
-                else if (k == "type")
+                else if (is(k, "type"))
                     jType = &*it;
-                else if (k == "keys")
+                else if (is(k, "keys"))
                     jKeys = &*it;
-                else if (k == "property")
+                else if (is(k, "property"))
                     jProperty = &*it;
-                else if (k == "interp")
+                else if (is(k, "interp"))
                     jInterp = &*it;
             }
             // Optional text members of a track, with their defaults.

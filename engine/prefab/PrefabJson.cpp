@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantor {
 
 namespace {
@@ -84,7 +88,7 @@ struct PrefabJsonReader {
 
     static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-    void ws() {
+    [[gnu::always_inline]] void ws() {
         // Most tokens follow the last at once, or after one space; screens
         // are indented, so longer runs of spaces go eight at a time.
         if (p == end || static_cast<unsigned char>(*p) > ' ') return;
@@ -108,8 +112,25 @@ struct PrefabJsonReader {
                ((w - ones * 0x20) & ~w & high);
     }
 
-    // Moves p over plain string text, eight bytes at a time.
+    // Moves p over plain string text, sixteen or eight bytes at a time.
     void plainRun() {
+#if defined(__SSE2__)
+        // A byte ends the run if it is a quote or a backslash, or if it is
+        // below 0x20 or from 0x80 (as signed bytes: below 0x20, both).
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'),
+                      space = _mm_set1_epi8(0x20);
+        while (end - p >= 16) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i stop =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, quote), _mm_cmpeq_epi8(b, backslash)),
+                             _mm_cmplt_epi8(b, space));
+            if (const int mask = _mm_movemask_epi8(stop)) {
+                p += std::countr_zero(unsigned(mask));
+                return;
+            }
+            p += 16;
+        }
+#endif
         for (std::uint64_t w; word(w);) {
             const std::uint64_t s = stops(w);
             if (s == 0) {
@@ -167,7 +188,7 @@ struct PrefabJsonReader {
 
     // One UTF-8 sequence starting at p (a byte of 0x80 or more), as RFC 3629
     // allows it: no overlong forms, no surrogates, nothing past U+10FFFF.
-    bool utf8Sequence() {
+    [[gnu::noinline]] bool utf8Sequence() {
         auto b = [&](std::ptrdiff_t k) { return static_cast<unsigned char>(p[k]); };
         auto cont = [&](std::ptrdiff_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
             return end - p > k && b(k) >= lo && b(k) <= hi;
@@ -194,8 +215,9 @@ struct PrefabJsonReader {
     }
 
     // A string at p (its opening quote): points into the text when it has
-    // no escapes, else into a decoded copy.
-    bool string(const char*& text, std::uint32_t& length) {
+    // no escapes, else into a decoded copy. Kept inline in the reader's
+    // loop, so its place in the text stays in a register.
+    [[gnu::always_inline]] bool string(const char*& text, std::uint32_t& length) {
         const char* first = ++p;
         bool escaped = false;
         while (true) {
@@ -222,6 +244,13 @@ struct PrefabJsonReader {
             length = std::uint32_t(last - first);
             return true;
         }
+        return decode(first, last, text, length);
+    }
+
+    // The text of a string with escapes, from after its opening quote to
+    // before its closing one, decoded into the document.
+    [[gnu::noinline]] bool decode(const char* first, const char* last, const char*& text,
+                                  std::uint32_t& length) {
         scratch.clear();
         for (const char* q = first; q != last;) {
             if (*q != '\\') {
@@ -371,6 +400,20 @@ struct PrefabJsonReader {
         return true;
     }
 
+    // A member goes on the stack field by field: its value was just written
+    // a field at a time, and copying it whole would read the sixteen bytes
+    // back at once, which the processor cannot take from those narrower
+    // writes without waiting for them to reach the cache (a fifth of the
+    // reader's time went there).
+    void push(const char* key, std::uint32_t keyLength, const PrefabJson& v) {
+        Member& m = stack.emplace_back();
+        m.key = key;
+        m.keyLength = keyLength;
+        m.value.m_type = v.m_type;
+        m.value.m_size = v.m_size;
+        std::memcpy(&m.value.m_u, &v.m_u, sizeof v.m_u);
+    }
+
     // The members on the stack from `base` up become `out`'s.
     void takeMembers(PrefabJson& out, std::size_t base, bool sort) {
         const std::size_t n = stack.size() - base;
@@ -398,13 +441,15 @@ struct PrefabJsonReader {
             while (true) {
                 ws();
                 if (p == end || *p != '"') return false;
-                Member m;
-                if (!string(m.key, m.keyLength)) return false;
+                const char* key = nullptr;
+                std::uint32_t keyLength = 0;
+                if (!string(key, keyLength)) return false;
                 ws();
                 if (p == end || *p != ':') return false;
                 ++p;
-                if (!value(m.value, depth + 1)) return false;
-                stack.push_back(m);
+                PrefabJson v;
+                if (!value(v, depth + 1)) return false;
+                push(key, keyLength, v);
                 ws();
                 if (p == end) return false;
                 if (*p == ',') {
@@ -429,9 +474,9 @@ struct PrefabJsonReader {
             }
             const std::size_t base = stack.size();
             while (true) {
-                Member m;
-                if (!value(m.value, depth + 1)) return false;
-                stack.push_back(m);
+                PrefabJson v;
+                if (!value(v, depth + 1)) return false;
+                push(nullptr, 0, v);
                 ws();
                 if (p == end) return false;
                 if (*p == ',') {
@@ -563,6 +608,9 @@ Result<PrefabJson::Document> PrefabJson::parse(std::string_view text, std::strin
     Document doc;
     {
         PrefabJsonReader r(doc);
+        // Room for the members of the objects open at once in any screen,
+        // so the stack does not grow (and copy itself) while it reads.
+        r.stack.reserve(256);
         // A short string keeps its text inside itself, which a move would
         // leave behind; those are copied.
         if (owned && owned->size() > 64) {

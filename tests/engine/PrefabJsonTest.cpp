@@ -192,6 +192,27 @@ TEST(PrefabJson, ReadsAsTheJsonLibraryDoes) {
     };
     for (const char* c : cases)
         EXPECT_EQ(compare(c), "") << "text: " << c;
+    // A string's end, an escape, a control byte or a UTF-8 sequence (whole,
+    // cut or invalid) at every place of the reader's sixteen- and
+    // eight-byte runs, and after them.
+    const char* stops[] = {"",
+                           "\\n",
+                           "\\\"",
+                           "\x01",
+                           "\x1F",
+                           "\x7F",
+                           "\xC3\xA9",
+                           "\xC3",
+                           "\x80",
+                           "\xE2\x82\xAC",
+                           "\xF0\x9F\x98\x80",
+                           "\xED\xA0\x80"};
+    for (std::size_t before = 0; before <= 40; ++before)
+        for (const char* stop : stops)
+            for (const char* after : {"\"", "xyz\"", "0123456789abcdefghij\"", ""}) {
+                const std::string text = "[\"" + std::string(before, 'a') + stop + after + "]";
+                EXPECT_EQ(compare(text), "") << "text: " << text;
+            }
     // A text with a NUL inside.
     EXPECT_EQ(compare(std::string("[1]\0", 4)), "");
     EXPECT_EQ(compare(std::string("[\"a\0b\"]", 7)), "");
