@@ -39,6 +39,15 @@ if(more_count GREATER 0)
     string(APPEND more_files ", '${f}?v=${v}'")
   endforeach()
 endif()
+# The pictures the app's start draws (tools/webpack/FirstFrame.cpp): the
+# page decodes the first frame's before the boot and the next ones after it.
+set(first_frame "[]")
+set(soon_after "[]")
+if(EXISTS "${PACK_DIR}/first-frame.json")
+  file(READ "${PACK_DIR}/first-frame.json" first_info)
+  string(JSON first_frame GET "${first_info}" first)
+  string(JSON soon_after GET "${first_info}" soon)
+endif()
 file(SIZE "${OUT}/vantor.pack" pack_bytes)
 file(SIZE "${OUT}/vantor.wasm" wasm_bytes)
 file(SHA256 "${OUT}/vantor.wasm" wasm_hash)
@@ -69,6 +78,10 @@ self.VANTOR_BUILD = {
   sampleRate: ${pack_rate},
   // Each screen's own pack: its name, file, version, size and files.
   packs: ${more_packs},
+  // The pictures the main menu's first frame draws, and those the frames
+  // after it draw first, in that order.
+  firstFrame: ${first_frame},
+  soon: ${soon_after},
 };
 ")
 file(COPY_FILE "${OUT}/build-info.js.new" "${OUT}/build-info.js" ONLY_IF_DIFFERENT)

@@ -36,23 +36,46 @@
   // hears when it is ready (src/Canvas.cpp).
   const decodeBytes = (bytes) => createImageBitmap(new Blob([bytes]));
 
-  // The main menu's pictures are decoded as soon as its pack is here, while
-  // the app boots; the app's ask then finds them decoded (and can draw them
-  // in the same frame) or on the way.
+  // The pictures the main menu's first frame draws are decoded as soon as
+  // its pack is here, and the boot waits for those alone; the app's ask
+  // then finds them decoded and draws them in its first frame. The build
+  // found them by running the app's start (tools/webpack/FirstFrame.cpp);
+  // another start (?root=...) waits for none, and its first frame shows
+  // once its pictures are in. The pack's other pictures are decoded after
+  // the first frame: those the next frames draw first, in that order, then
+  // the rest as the app asks for them.
   const early = new Map();     // file -> Promise of its ImageBitmap
   const earlyDone = new Map(); // file -> its ImageBitmap, once decoded
   const isPicture = (path) => /\.(png|jpe?g)$/i.test(path);
-  // Resolves once they are all decoded (or failed).
+  const hasList = Array.isArray(build.firstFrame) && build.firstFrame.length > 0;
+  const firstPictures = new Set(params.get('root') ? [] : build.firstFrame || []);
+  const soonPictures = params.get('root') ? [] : build.soon || [];
+  function decodeAhead(path, bytes) {
+    const file = '/pack/' + path;
+    if (early.has(file)) return early.get(file);
+    const p = decodeBytes(bytes);
+    p.then((b) => { if (early.get(file) === p) earlyDone.set(file, b); }, () => {});
+    early.set(file, p);
+    return p;
+  }
+  // Resolves once the first frame's pictures are decoded (or failed); a
+  // build without the list decodes and waits for all of them.
   function decodeEarly(files) {
     if (typeof createImageBitmap !== 'function') return Promise.resolve();
-    for (const f of files) {
-      if (!isPicture(f.path)) continue;
-      const file = '/pack/' + f.path;
-      const p = decodeBytes(f.bytes);
-      p.then((b) => { if (early.get(file) === p) earlyDone.set(file, b); }, () => {});
-      early.set(file, p);
+    const first = [];
+    for (const f of files)
+      if (isPicture(f.path) && (!hasList || firstPictures.has(f.path))) first.push(decodeAhead(f.path, f.bytes));
+    return Promise.allSettled(first);
+  }
+  // Once the first frame is up: what the next frames draw first, while the
+  // app asks for the rest of what its tree names.
+  function decodeSoon(files) {
+    if (typeof createImageBitmap !== 'function') return;
+    const byPath = new Map(files.map((f) => [f.path, f]));
+    for (const path of soonPictures) {
+      const f = byPath.get(path);
+      if (f && isPicture(path)) decodeAhead(path, f.bytes);
     }
-    return Promise.allSettled(early.values());
   }
   // Those the app has not asked for soon after its first frame are let go.
   function dropEarly() {
@@ -215,7 +238,7 @@
   }
 
   // ----- the app's frame timings and events, for the tests and docs ----------------
-  const stats = { frames: 0, firstFrameMs: null, update: [], draw: [], items: 0 };
+  const stats = { frames: 0, firstFrameMs: null, firstFrame: 0, waitingFrames: 0, update: [], draw: [], items: 0 };
   const events = [];
   const firstFrameWaiters = [];
   function afterFirstFrame(f) {
@@ -223,15 +246,21 @@
     else setTimeout(f, 0);
   }
   // The first frame counts once it shows every picture it wants (or after a
-  // second of waiting for them).
+  // second of waiting for them). `firstFrame` is the number of the frame
+  // that counted (1 when the first frame drawn was whole), `waitingFrames`
+  // how many after it left out a picture still being decoded.
   let firstDrawn = null;
   function frameDone(updateMs, drawMs, items, waiting) {
     stats.frames++;
     stats.items = items;
     if (firstDrawn === null) firstDrawn = performance.now();
+    if (stats.firstFrameMs !== null && waiting) stats.waitingFrames++;
     if (stats.firstFrameMs === null && (!waiting || performance.now() - firstDrawn > 1000)) {
       stats.firstFrameMs = performance.now();
+      stats.firstFrame = stats.frames;
       $('loading').classList.add('hidden');
+      if (corePackFiles) decodeSoon(corePackFiles);
+      corePackFiles = null;
       // Whatever waits for the first frame comes a little after it.
       setTimeout(() => { for (const f of firstFrameWaiters.splice(0)) f(); }, 50);
     }
@@ -245,7 +274,8 @@
     const p95 = (a) => a.length ? [...a].sort((x, y) => x - y)[Math.floor(a.length * 0.95)] : 0;
     const total = stats.update.map((u, k) => u + stats.draw[k]);
     return {
-      frames: stats.frames, firstFrameMs: stats.firstFrameMs, items: stats.items,
+      frames: stats.frames, firstFrameMs: stats.firstFrameMs, firstFrame: stats.firstFrame,
+      waitingFrames: stats.waitingFrames, items: stats.items,
       meanUpdateMs: stats.update.length ? sum(stats.update) / stats.update.length : 0,
       meanDrawMs: stats.draw.length ? sum(stats.draw) / stats.draw.length : 0,
       meanFrameMs: total.length ? sum(total) / total.length : 0, p95FrameMs: p95(total), startMs: { ...steps },
@@ -289,8 +319,11 @@
   // after what is queued, so the queue starts at QUEUE.start frames, grows
   // by QUEUE.grow after the page was late (an underrun) up to QUEUE.most,
   // and shrinks by QUEUE.shrink after every QUEUE.calm seconds without one,
-  // down to QUEUE.least.
-  const QUEUE = { start: 1024, least: 768, most: 8192, grow: 512, shrink: 128, calm: 4, chunk: 256 };
+  // down to QUEUE.least. While the other packs still come in after the
+  // start, the page's thread is late by up to 60-90 ms now and then
+  // (unpacking, the pictures decoding): until they are in the queue is
+  // QUEUE.loading frames, and then it goes back to QUEUE.start.
+  const QUEUE = { start: 1024, loading: 4608, least: 768, most: 8192, grow: 512, shrink: 128, calm: 4, chunk: 256 };
   const audio = {
     ctx: null, node: null, kind: 'none', mode: 'none', rate: 48000, touch: null,
     report: { peak: 0, blocks: 0, underruns: 0, queueFrames: 0, queueMs: 0, aheadMs: 0, mostQueueMs: 0,
@@ -341,6 +374,7 @@
       // What the page's thread sends, in order.
       message(d) {
         if (d.pcm) return this.queued(d.pcm);
+        if (d.loaded) return this.loaded();
         const x = this.mixer;
         if (!x) return;
         if (d.reset) {
@@ -409,7 +443,7 @@
         this.frac = 0;
         this.prev = [0, 0];
         this.cur = [0, 0];
-        this.target = this.q.start;
+        this.target = this.q.loading && this.q.loading > this.q.start ? this.q.loading : this.q.start;
         this.most = this.target;
         // Nothing is played until the queue is first full (and again after
         // an underrun), so a late start is one short silence, not a crackle.
@@ -418,6 +452,13 @@
         this.calmLimit = Math.round(this.q.calm * sampleRate / 128);
         this.aheadSum = 0;
         this.aheadCount = 0;
+      }
+      // The start's loading is over: the page keeps up with a short queue
+      // again (what was asked for meanwhile plays out first).
+      loaded() {
+        if (!this.queue || this.target > this.q.loading) return;
+        this.target = this.q.start;
+        this.calmBlocks = 0;
       }
       queued(pcm) {
         this.queue.push(pcm);
@@ -606,7 +647,8 @@
         const useMixer = !!mixerBytes && params.get('mixer') !== 'page';
         const node = new AudioWorkletNode(ctxRef, 'vantor-output', {
           numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2],
-          processorOptions: { sourceRate: audio.rate, queue: QUEUE, mixer: useMixer ? mixerBytes : null },
+          processorOptions: { sourceRate: audio.rate, queue: packsIn ? { ...QUEUE, loading: 0 } : QUEUE,
+            mixer: useMixer ? mixerBytes : null },
         });
         const ms = (frames) => frames / audio.rate * 1000;
         node.port.onmessage = (e) => {
@@ -910,8 +952,11 @@
   }
   // The other packs, one after another, once the main menu is up, in the
   // build's order: what the menus' code names first, then each screen's.
+  let packsIn = false;
   async function fetchScreenPacks() {
     for (const p of build.packs || []) await fetchPack(p);
+    packsIn = true;
+    if (audio.node && audio.node.port) audio.node.port.postMessage({ loaded: true });
   }
   // The app asks for a file no pack has put in place yet: if it is in a
   // pack that has not come, that pack is fetched now, while the app waits
@@ -965,8 +1010,10 @@
     return compiled.then((m) => { progress.wasm = build.wasmBytes || 1; showProgress(); return m; });
   });
   const packBytes = fetchBytes(build.pack, 'pack');
+  let corePackFiles = null;
   const corePack = packBytes.then((bytes) => {
     const opened = openPack(bytes, 'core');
+    corePackFiles = opened.files;
     opened.pictures = decodeEarly(opened.files);
     setTimeout(readSettingsAhead, 0);
     return opened;
@@ -1008,8 +1055,8 @@
     step('unpacked')();
     // The browser decodes pictures off the page's thread, but reading each
     // file to its decoder takes turns on the page's thread, which the boot
-    // holds in one piece: the main menu's pictures first, so its first
-    // frame is whole (a slow decoder is waited for a second at most).
+    // holds in one piece: the first frame's pictures first, so it is whole
+    // (a slow decoder is waited for a second at most).
     await Promise.race([core.pictures, new Promise((r) => setTimeout(r, 1000))]);
     step('pictures')();
     started = true;

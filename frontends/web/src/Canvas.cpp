@@ -45,6 +45,7 @@ void CanvasRenderer::reset() {
     m_pathOf.clear();
     m_bytes = 0;
     m_structure = ~std::uint64_t(0);
+    m_shownWhole = false;
 }
 
 CanvasRenderer::Uploaded* CanvasRenderer::ask(const std::string& path, bool ahead) {
@@ -156,8 +157,14 @@ void CanvasRenderer::present(SceneTree& tree, const Letterbox& box) {
     m_waiting = 0;
     drawScene(tree, box, *this, m_list);
     m_waitingLastFrame = m_waiting;
-    // After the frame's own pictures, so the page decodes those first.
-    askAhead(tree);
+    // After the frame's own pictures, so the page decodes those first, and
+    // only once a frame has shown whole: until then the others would hold
+    // up the few the start's first frame draws (the page decodes those
+    // before the boot), so they come from the frame after it.
+    if (m_shownWhole)
+        askAhead(tree);
+    else if (m_waiting == 0)
+        m_shownWhole = true;
     m_frame.encode(m_list);
     vantor_js_present(m_frame.numbers.data(), int(m_frame.numbers.size()), m_frame.text.data(),
                       int(m_frame.text.size()));

@@ -76,6 +76,7 @@ class CanvasRenderer : public PictureSource, public PictureHints {
     std::uint64_t m_structure = ~std::uint64_t(0);
     int m_waiting = 0;
     int m_waitingLastFrame = 0;
+    bool m_shownWhole = false; ///< a frame has shown every picture it wanted
     bool m_ahead = false;
 };
 

@@ -13,6 +13,8 @@ import {
 } from './app.mjs';
 
 const COLD_LOADS = Number(process.env.COLD_LOADS || 9);
+// MIXER=page measures the fallback that mixes on the page's thread (?mixer=page).
+const QUERY = '&sw=0' + (process.env.MIXER ? '&mixer=' + encodeURIComponent(process.env.MIXER) : '');
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
 const worst = (a) => Math.max(...a);
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
@@ -127,7 +129,7 @@ async function main() {
     const loadBefore = os.loadavg()[0];
     for (let i = 0; i < COLD_LOADS; ++i) {
       floors.push(await floorLoad());
-      const { ctx, page } = await open({ query: '&sw=0' });
+      const { ctx, page } = await open({ query: QUERY });
       // The first frame counts once it shows its pictures: it may come a
       // little after the frames the page waits for.
       await page.waitForFunction(() => VantorHost.stats().firstFrameMs !== null, null, { timeout: 30000 });
@@ -143,7 +145,7 @@ async function main() {
       ratio: median(loads) / median(floors), steps,
     };
 
-    const { ctx, page } = await open({ query: '&sw=0' });
+    const { ctx, page } = await open({ query: QUERY });
     await uncovered(page);
     // Touch to sound: Setting plays its sound in the frame that takes the tap.
     for (let i = 0; i < 15; ++i) {
@@ -158,6 +160,8 @@ async function main() {
       toSoundMs: { median: median(a.touchToSoundMs), worst: worst(a.touchToSoundMs), n: a.touchToSoundMs.length },
       toHeardMs: { median: median(a.touchToHeardMs), worst: worst(a.touchToHeardMs) },
       queueMs: a.queueMs, baseLatencyMs: a.baseLatencyMs, outputLatencyMs: a.outputLatencyMs, mode: a.mode,
+      // From the first tap, which starts the sound, to the last.
+      underrunsAtStart: a.underruns,
     };
     result.mainMenu = await watch(page, 60);
     result.touch.frameMs = result.mainMenu.frameMedianMs;
@@ -182,7 +186,8 @@ async function main() {
     `touch to sound ${r.touch.toSoundMs.median.toFixed(1)} ms median, ${r.touch.toSoundMs.worst.toFixed(1)} worst, ` +
     `heard ${r.touch.toHeardMs.median.toFixed(1)} / ${r.touch.toHeardMs.worst.toFixed(1)} ms; ` +
     `queue ${r.touch.queueMs.toFixed(1)} ms + frame ${r.touch.frameMs.toFixed(1)} ms; ` +
-    `underruns main menu ${r.mainMenu.underruns}, hero screen ${r.heroScreen.underruns} (60 s each)`);
+    `underruns through the taps ${r.touch.underrunsAtStart} (${r.touch.mode}), ` +
+    `main menu ${r.mainMenu.underruns}, hero screen ${r.heroScreen.underruns} (60 s each)`);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

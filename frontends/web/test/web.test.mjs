@@ -24,6 +24,12 @@ test('the menu appears and a tap on Start reaches the carousel', LONG, async () 
   const start = await rect(page, 'Main/Menu/Menu_Utama/Frame/Start');
   // The design screen is letterboxed into the 915x412 window: 1080 units tall.
   assert.ok(start.x > 0 && start.x + start.w < 915 && start.y + start.h <= 412, JSON.stringify(start));
+  // The boot waited for the first frame's pictures alone, and the others
+  // came in the background before they showed: the first frame drawn was
+  // whole, and no frame since, the buttons rising in, left one out.
+  const s = await page.evaluate(() => VantorHost.stats());
+  assert.equal(s.firstFrame, 1, JSON.stringify(s.startMs));
+  assert.equal(s.waitingFrames, 0);
   await page.screenshot({ path: path.join(SHOTS, 'menu.png') });
   await startToCarousel(page);
   assert.deepEqual(page.problems, []);
