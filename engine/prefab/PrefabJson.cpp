@@ -315,7 +315,7 @@ struct PrefabJsonReader {
     // 2^53 with a power of ten up to 22 each way gives the double in one
     // exactly rounded multiplication or division, so the value is the one
     // a full conversion gives. Anything longer takes the full conversion.
-    bool number(PrefabJson& out) {
+    [[gnu::always_inline]] bool number(PrefabJson& out) {
         const char* start = p;
         const bool negative = *p == '-';
         if (negative) ++p;

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.hpp"
 
+#include "engine/core/SameName.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Script.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 template <class Vec> auto findByName(const Vec& v, std::string_view n) -> decltype(&v[0]) {
     // Names are short and mostly differ in length or first letter.
     for (const auto& e : v)
-        if (e.name.size() == n.size() && (n.empty() || (e.name[0] == n[0] && e.name == n)))
+        if (e.name.size() == n.size() && (n.empty() || (e.name[0] == n[0] && sameName(e.name, n))))
             return &e;
     return nullptr;
 }
@@ -54,7 +55,7 @@ void KindRegistry::add(const KindInfo& info) {
 
 const KindInfo* KindRegistry::find(std::string_view name) const {
     for (auto* k : m_kinds)
-        if (k->name == name) return k;
+        if (sameName(k->name, name)) return k;
     return nullptr;
 }
 
@@ -193,7 +194,7 @@ Node* Node::find(std::string_view path) const {
         } else if (seg != ".") {
             const Node* next = nullptr;
             for (const auto& c : cur->m_children)
-                if (c->m_name == seg) {
+                if (sameName(c->m_name, seg)) {
                     next = c.get();
                     break;
                 }
