@@ -11,11 +11,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -107,14 +107,115 @@ BENCHMARK(BM_SyntheticScreenPlainKernels)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
-// An empty 1920×1080 frame: the cost of clearing it.
+// Big pictures in a 1280×720 window, the way a hero screen's busiest
+// frames have them: a backdrop zoomed in, a mirrored wall, glows added as
+// light, small parts shrunk, and ten big translucent puffs of smoke over
+// it all. Nothing here holds one size long enough for the window to copy
+// it at its size, so every picture is filtered as it is drawn. The smoke
+// is turned in one variant and only stretched in the other.
+std::filesystem::path layerAssets() {
+    auto root = std::filesystem::temp_directory_path() /
+                ("vantor-bench-layers-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Scene");
+    std::filesystem::create_directories(root / "Texture/Bench");
+    std::ofstream(root / "Scene/Bench_Empty.json") << R"({"root": {"name": "Root"}})";
+    auto write = [&](const char* name, int w, int h, bool soft) {
+        Image img;
+        img.width = w;
+        img.height = h;
+        img.rgba.resize(std::size_t(w) * h * 4);
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                std::uint8_t* p = img.rgba.data() + (std::size_t(y) * w + x) * 4;
+                p[0] = std::uint8_t(255 * x / w);
+                p[1] = std::uint8_t(255 * y / h);
+                p[2] = std::uint8_t(seed >> 24);
+                const double d = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / (h / 2.0);
+                p[3] = soft ? std::uint8_t(std::clamp(1.0 - d, 0.0, 1.0) * 255) : 255;
+            }
+        if (auto r = sdl::writePng(root / "Texture/Bench" / name, img); !r)
+            throw std::runtime_error(r.error());
+    };
+    write("Backdrop.png", 2160, 1216, false);
+    write("Wall.png", 800, 300, false);
+    write("Part.png", 300, 200, false);
+    write("Glow.png", 256, 256, true);
+    write("Smoke.png", 512, 512, true);
+    return root;
+}
+
+struct LayersScreen {
+    std::ostringstream out;
+    std::unique_ptr<HeadlessApp> app;
+
+    explicit LayersScreen(bool turned) {
+        RunOptions opts;
+        opts.headless = true;
+        opts.root = "Bench_Empty";
+        opts.assets = layerAssets();
+        opts.dataDir = *opts.assets / "data";
+        opts.seed = 1;
+        app = std::make_unique<HeadlessApp>(opts, out, AppHooks{});
+        if (!app->boot()) return;
+        auto add = [&](const char* picture, Vec2 at, double scale, double degrees,
+                       double opacity) -> Picture& {
+            auto p = std::make_unique<Picture>();
+            p->setPicture(std::string("Texture/Bench/") + picture);
+            p->setPosition(at);
+            p->setScale({scale, scale});
+            p->setRotation(degrees);
+            p->setOpacity(opacity);
+            Picture& made = *p;
+            app->tree().root()->addChild(std::move(p));
+            return made;
+        };
+        add("Backdrop.png", {960, 540}, 1.77, 0, 1);
+        for (int i = 0; i < 2; ++i)
+            add("Wall.png", {1500.0 - i * 40, 450}, 1.7, 0, 1).setProperty("flip_h", Value(true));
+        for (int i = 0; i < 6; ++i)
+            add("Part.png", {300.0 + i * 250, 820}, 0.8, 0, 1);
+        for (int i = 0; i < 3; ++i)
+            add("Glow.png", {500.0 + i * 400, 500}, 3.0 + i, 0, 0.8).setBlend(Blend::Add);
+        for (int i = 0; i < 10; ++i)
+            add("Smoke.png", {200.0 + i * 160, 300.0 + (i % 3) * 200}, 3.0 + 0.2 * i,
+                turned ? 20.0 + i * 33 : 0, 0.3 + 0.02 * i);
+    }
+};
+
+// Arguments: turned (the smoke), render threads.
+void BM_BigLayers(benchmark::State& state) {
+    LayersScreen screen(state.range(0) != 0);
+    sdl::Painter painter(screen.app->tree().assets(), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(painter.paint(screen.app->tree(), 1280, 720).pixels.data());
+    state.counters["quads"] = static_cast<double>(painter.scene().lastQuads());
+}
+BENCHMARK(BM_BigLayers)
+    ->ArgNames({"turned", "threads"})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// An empty frame: the cost of clearing it, the floor of every frame of
+// its size. Arguments: width, height, render threads.
 void BM_EmptyFrame(benchmark::State& state) {
     SyntheticScreen screen(0, 32);
-    sdl::Painter painter(screen.app->tree().assets(), static_cast<int>(state.range(0)));
+    sdl::Painter painter(screen.app->tree().assets(), static_cast<int>(state.range(2)));
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(painter.paint(screen.app->tree(), 1920, 1080).pixels.data());
+        benchmark::DoNotOptimize(painter.paint(screen.app->tree(), w, h).pixels.data());
 }
-BENCHMARK(BM_EmptyFrame)->ArgNames({"threads"})->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)
+    ->ArgNames({"w", "h", "threads"})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
+    ->Args({1280, 720, 1})
+    ->Args({1280, 720, 2})
+    ->Unit(benchmark::kMillisecond);
 
 // The app's main menu three seconds after start, at a window size.
 void BM_MainMenu(benchmark::State& state) {
