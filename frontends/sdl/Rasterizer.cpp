@@ -504,6 +504,104 @@ spanShiftedAvx2(std::uint32_t* __restrict out, int n, const std::uint32_t* r0,
         out[i] = blendPixel<Add>(out[i], px);
     }
 }
+
+// A row of a picture stretched but not turned: every pixel of the row reads
+// the same two rows of texels with the same vertical weight, so those two
+// rows are blended once, texel by texel, into `col`, and each pixel then
+// takes its two neighbouring blended texels with a lane permute instead of
+// loads of its own. The steps are the general filter's, in its order (down,
+// then across), so the pixels are the same to the bit. Every pixel's texel
+// must lie inside the window, [tx0, tx1); `Wide` allows steps of up to two
+// texels a pixel, narrow ones up to one. `Copy`: an opaque picture at full
+// strength laid over, whose pixels replace what is below.
+template <bool Add, bool Wide, bool Copy>
+__attribute__((target("avx2"))) void
+spanScaledAvx2(std::uint32_t* __restrict out, int n, std::uint32_t u, std::uint32_t du,
+               const std::uint32_t* r0, std::uint32_t fy, std::uint32_t* __restrict col,
+               const SpanSource& s) {
+    const auto ixAt = [&](int i) {
+        return static_cast<std::int32_t>(u + du * std::uint32_t(i)) >> 16;
+    };
+    const int lo = std::min(ixAt(0), ixAt(n - 1));
+    const int count = std::max(ixAt(0), ixAt(n - 1)) + 2 - lo; // with each last one's neighbour
+    const std::uint32_t* a = r0 + lo;
+    const std::uint32_t* c = a + s.tw;
+    const __m256i zero = _mm256_setzero_si256();
+    int t = 0;
+    if (fy == 0) {
+        std::memcpy(col, a, std::size_t(count) * sizeof(std::uint32_t));
+    } else {
+        const __m256i wy = _mm256_set1_epi16(static_cast<short>(fy));
+        const __m256i ny = _mm256_set1_epi16(static_cast<short>(256 - fy));
+        for (; t + 8 <= count; t += 8) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + t));
+            const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + t));
+            const __m256i vlo =
+                lerp16(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), wy, ny);
+            const __m256i vhi =
+                lerp16(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), wy, ny);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + t), _mm256_packus_epi16(vlo, vhi));
+        }
+        for (; t < count; ++t)
+            col[t] = lerp2(a[t], c[t], fy);
+    }
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(du))));
+    const __m256i dU = _mm256_set1_epi32(static_cast<int>(du * 8u));
+    const __m256i m8 = _mm256_set1_epi32(0xFF), c256 = _mm256_set1_epi16(256);
+    const __m256i seven = _mm256_set1_epi32(7);
+    const auto kb = static_cast<short>(s.kb), kg = static_cast<short>(s.kg);
+    const auto kr = static_cast<short>(s.kr), ka = static_cast<short>(s.ka);
+    const __m256i k =
+        _mm256_setr_epi16(kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka, kb, kg, kr, ka);
+    for (int i = 0; i < n; i += 8) {
+        // The group's first texel: its first pixel's, or its last one's
+        // when the picture is mirrored.
+        const int base = std::min(ixAt(i), ixAt(std::min(i + 7, n - 1))) - lo;
+        const __m256i d = _mm256_sub_epi32(_mm256_srai_epi32(U, 16), _mm256_set1_epi32(base + lo));
+        const std::uint32_t* g = col + base;
+        __m256i left =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(g)), d);
+        __m256i right = _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 1)), d);
+        if constexpr (Wide) {
+            const __m256i far = _mm256_cmpgt_epi32(d, seven);
+            left = _mm256_blendv_epi8(
+                left,
+                _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 8)), d),
+                far);
+            right = _mm256_blendv_epi8(
+                right,
+                _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 9)), d),
+                far);
+        }
+        // Each pixel's weight, copied to the four words of its channels.
+        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), m8);
+        const __m256i fx2 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        const __m256i wLo = _mm256_unpacklo_epi32(fx2, fx2), wHi = _mm256_unpackhi_epi32(fx2, fx2);
+        const __m256i pLo =
+            lerp16(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), wLo,
+                   _mm256_sub_epi16(c256, wLo));
+        const __m256i pHi =
+            lerp16(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), wHi,
+                   _mm256_sub_epi16(c256, wHi));
+        const bool full = i + 8 <= n;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        if constexpr (Copy) {
+            const __m256i res = _mm256_packus_epi16(pLo, pHi);
+            if (full)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), res);
+            else
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), mask, res);
+        } else {
+            tintOver<Add>(out + i, pLo, pHi, k, mask, full);
+        }
+        U = _mm256_add_epi32(U, dU);
+    }
+}
 #endif
 
 using FilteredSpan = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t, std::uint32_t,
@@ -513,16 +611,22 @@ using ExactSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const Span
 using ShiftedSpan = void (*)(std::uint32_t*, int, const std::uint32_t*, const std::uint32_t*,
                              std::uint32_t, std::uint32_t, const SpanSource&);
 
+using ScaledSpan = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t, const std::uint32_t*,
+                            std::uint32_t, std::uint32_t*, const SpanSource&);
+
 // One set for pictures laid over the frame, one for light added to it.
+// Where a kernel is missing, the general filter does its rows.
 struct KernelSet {
     FilteredSpan filtered;
     ExactSpan exact;
-    ShiftedSpan shifted; // none: the general filter does it
+    ShiftedSpan shifted;
+    ScaledSpan scaled[2];     // steps of up to one texel a pixel, up to two
+    ScaledSpan scaledCopy[2]; // the same for an opaque picture at full strength
 };
 
 struct Kernels {
-    KernelSet mix{spanFilteredScalar<false>, spanExactScalar<false>, nullptr};
-    KernelSet add{spanFilteredScalar<true>, spanExactScalar<true>, nullptr};
+    KernelSet mix{spanFilteredScalar<false>, spanExactScalar<false>, nullptr, {}, {}};
+    KernelSet add{spanFilteredScalar<true>, spanExactScalar<true>, nullptr, {}, {}};
 };
 
 // Copies finished pixels to the frame. The frame is not read again while
@@ -557,8 +661,16 @@ Kernels pickKernels(bool vector) {
     Kernels k;
 #if defined(__x86_64__)
     if (vector && __builtin_cpu_supports("avx2")) {
-        k.mix = {spanFilteredAvx2<false>, spanExactAvx2<false>, spanShiftedAvx2<false>};
-        k.add = {spanFilteredAvx2<true>, spanExactAvx2<true>, spanShiftedAvx2<true>};
+        k.mix = {spanFilteredAvx2<false>,
+                 spanExactAvx2<false>,
+                 spanShiftedAvx2<false>,
+                 {spanScaledAvx2<false, false, false>, spanScaledAvx2<false, true, false>},
+                 {spanScaledAvx2<false, false, true>, spanScaledAvx2<false, true, true>}};
+        k.add = {spanFilteredAvx2<true>,
+                 spanExactAvx2<true>,
+                 spanShiftedAvx2<true>,
+                 {spanScaledAvx2<true, false, false>, spanScaledAvx2<true, true, false>},
+                 {}};
     }
 #else
     (void)vector;
@@ -580,7 +692,8 @@ struct Rows {
     std::uint32_t* row(int y) const { return base + std::size_t(y - y0) * width; }
 };
 
-void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int r0, int r1) {
+void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int r0, int r1,
+                  std::vector<std::uint32_t>& scratch) {
     const KernelSet& kernels = p.add ? all.add : all.mix;
     const Texture& t = *p.tex;
     SpanSource s;
@@ -598,6 +711,18 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
         !p.add && t.opaque && p.ka == 256 && p.kr == 256 && p.kg == 256 && p.kb == 256;
     const auto du = static_cast<std::uint32_t>(roundToInt(p.A * 65536.0));
     const auto dv = static_cast<std::uint32_t>(roundToInt(p.B * 65536.0));
+    // A stretching kernel for steps of up to one texel a pixel, or two.
+    ScaledSpan scaledKernel = nullptr;
+    if (dv == 0 && !p.exact && !p.shifted) {
+        const std::uint32_t step = static_cast<std::int32_t>(du) < 0 ? 0u - du : du;
+        const int wide = step <= 65536u ? 0 : step <= 2 * 65536u ? 1 : -1;
+        if (wide >= 0)
+            scaledKernel =
+                copy && kernels.scaledCopy[wide] ? kernels.scaledCopy[wide] : kernels.scaled[wide];
+        // A row's blended texels, with room for the last group's loads.
+        if (scaledKernel && scratch.size() < std::size_t(t.width) + 32)
+            scratch.resize(std::size_t(t.width) + 32);
+    }
     for (int y = std::max(r0, p.box.y0); y < std::min(r1, p.box.y1); ++y) {
         const double py = y + 0.5;
         double lo = -kInf, hi = kInf;
@@ -638,6 +763,35 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
                 if (last < xb - xa)
                     kernels.filtered(row + last, xb - xa - last, u + du * std::uint32_t(last),
                                      v + dv * std::uint32_t(last), du, dv, s);
+                continue;
+            }
+        }
+        if (dv == 0 && scaledKernel) {
+            // Stretched, not turned: the row reads two rows of texels. The
+            // pixels whose texel and its right-hand neighbour are both in
+            // the window take the stretching kernel; the edge ones, the
+            // general filter.
+            const int n = xb - xa;
+            const auto inside = [&](int i) {
+                const int ix = static_cast<std::int32_t>(u + du * std::uint32_t(i)) >> 16;
+                return ix >= p.tx0 && ix < p.tx1;
+            };
+            int first = 0, last = n;
+            while (first < last && !inside(first))
+                ++first;
+            while (last > first && !inside(last - 1))
+                --last;
+            if (last - first >= 8) {
+                const int iyr = static_cast<std::int32_t>(v) >> 16;
+                // Outside the window the edge row is held: the next one gets no weight.
+                const std::uint32_t fy = iyr >= p.ty0 && iyr < p.ty1 ? (v >> 8) & 0xFFu : 0;
+                const int iy = std::clamp(iyr, p.ty0, p.ty1);
+                if (first > 0) kernels.filtered(row, first, u, v, du, dv, s);
+                scaledKernel(row + first, last - first, u + du * std::uint32_t(first), du,
+                             s.tex + std::size_t(iy) * s.tw, fy, scratch.data(), s);
+                if (last < n)
+                    kernels.filtered(row + last, n - last, u + du * std::uint32_t(last), v, du, dv,
+                                     s);
                 continue;
             }
         }
@@ -801,10 +955,12 @@ void Rasterizer::draw(PixelBuffer& target, std::span<const Quad> quads, std::uin
     }
     std::atomic<int> next{0};
     if (m_strips.size() < std::size_t(m_threads)) m_strips.resize(std::size_t(m_threads));
+    if (m_rows.size() < std::size_t(m_threads)) m_rows.resize(std::size_t(m_threads));
     auto work = [&](int worker) {
         // Each strip is drawn in a small buffer of this thread's that stays
         // in the cache, then streamed out to the frame in one pass.
         std::vector<std::uint32_t>& buffer = m_strips[std::size_t(worker)];
+        std::vector<std::uint32_t>& scratch = m_rows[std::size_t(worker)];
         buffer.resize(std::size_t(kStrip) * target.width);
         for (int strip = next++; strip < strips; strip = next++) {
             const int r0 = strip * kStrip, r1 = std::min(h, r0 + kStrip);
@@ -828,7 +984,7 @@ void Rasterizer::draw(PixelBuffer& target, std::span<const Quad> quads, std::uin
                 if (!p.tex)
                     drawSolid(p, rows, r0, r1);
                 else
-                    drawTextured(p, kernels, rows, r0, r1);
+                    drawTextured(p, kernels, rows, r0, r1, scratch);
             }
             streamOut(target.pixels.data() + std::size_t(r0) * target.width, buffer.data(),
                       std::size_t(r1 - r0) * target.width);

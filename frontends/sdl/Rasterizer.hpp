@@ -101,6 +101,7 @@ class Rasterizer {
     bool m_skipHidden = true;
     std::vector<std::thread> m_workers;
     std::vector<std::vector<std::uint32_t>> m_strips; // one strip buffer per thread
+    std::vector<std::vector<std::uint32_t>> m_rows;   // one row of blended texels per thread
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;

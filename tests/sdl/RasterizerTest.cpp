@@ -357,6 +357,100 @@ TEST(Rasterizer, EveryWayOfDrawingGivesTheSamePixels) {
     EXPECT_EQ(draw(3, true).pixels, plain.pixels);
 }
 
+// Random texels: every filtering slip (a texel off by one, a weight
+// rounded the other way) shows as a different pixel.
+Texture noise(int w, int h, bool opaque, unsigned seed) {
+    std::mt19937 rng(seed);
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(std::size_t(w) * h * 4);
+    for (std::size_t i = 0; i < img.rgba.size(); ++i)
+        img.rgba[i] = std::uint8_t(rng());
+    if (opaque)
+        for (std::size_t i = 3; i < img.rgba.size(); i += 4)
+            img.rgba[i] = 255;
+    return Texture::fromImage(img);
+}
+
+// Pictures stretched but not turned have a kernel of their own; every way
+// they can be stretched, cut, mirrored, placed past the frame's edges,
+// tinted or added as light draws the same pixels as the plain filter.
+TEST(Rasterizer, StretchedPicturesDrawTheSameByEveryKernel) {
+    Rasterizer probe(1);
+    if (!probe.vectorKernels()) GTEST_SKIP() << "no vector kernels on this processor";
+    const Texture see = noise(61, 47, false, 1), solidNoise = noise(61, 47, true, 2);
+    const Texture thin = noise(3, 5, false, 3), wide = noise(300, 4, true, 4);
+    const Texture below = noise(320, 200, true, 5);
+    struct Case {
+        const char* what;
+        const Texture* tex;
+        Vec2 at;
+        Vec2 scale;
+        double degrees = 0;
+        Color tint{1, 1, 1, 1};
+        Blend blend = Blend::Mix;
+        bool flip = false;
+        double sx = 0, sy = 0, sw = 0, sh = 0; // a region when sw > 0
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"magnified", &see, {160.3, 100.7}, {3.7, 2.9}},
+        {"a little larger", &see, {150.1, 90.4}, {1.13, 1.07}},
+        {"a texel a pixel across, stretched down", &see, {160, 100.25}, {1, 2.5}},
+        {"stretched across only", &see, {160.4, 100}, {2.5, 1}},
+        {"shrunk, under two texels a pixel", &see, {100.6, 80.2}, {0.62, 0.55}},
+        {"shrunk to half, two texels a pixel", &see, {100, 80}, {0.5, 0.5}},
+        {"shrunk past two texels a pixel", &see, {100.2, 80.9}, {0.41, 0.7}},
+        {"mirrored", &see, {170.2, 95.5}, {2.2, 1.8}, 0, {1, 1, 1, 1}, Blend::Mix, true},
+        {"mirrored and shrunk", &see, {170.2, 95.5}, {0.7, 0.8}, 0, {1, 1, 1, 1}, Blend::Mix, true},
+        {"turned half a turn", &see, {160.5, 100.5}, {2.1, 1.6}, 180},
+        {"upside down by a negative scale", &see, {140.7, 110.2}, {-1.4, -2.3}},
+        {"past the left and top edges", &see, {5.5, -3.2}, {4.1, 3.3}},
+        {"past the right and bottom edges", &see, {310.4, 195.8}, {4.1, 3.3}},
+        {"opaque at full strength", &solidNoise, {160.3, 100.6}, {3.1, 2.6}},
+        {"opaque, shrunk", &solidNoise, {160.3, 100.6}, {0.8, 0.6}},
+        {"opaque, faded a little", &solidNoise, {160.3, 100.6}, {3.1, 2.6}, 0, {1, 1, 1, 0.98}},
+        {"opaque, tinted", &solidNoise, {160.3, 100.6}, {3.1, 2.6}, 0, {0.3, 0.9, 0.6, 1}},
+        {"tinted and faded", &see, {160.3, 100.6}, {2.4, 3.3}, 0, {0.9, 0.4, 0.7, 0.6}},
+        {"light", &see, {160.3, 100.6}, {2.4, 3.3}, 0, {1, 0.8, 0.5, 0.9}, Blend::Add},
+        {"light, shrunk", &see, {160.3, 100.6}, {0.7, 0.9}, 0, {1, 1, 1, 1}, Blend::Add},
+        {"opaque light", &solidNoise, {160.3, 100.6}, {2.4, 3.3}, 0, {1, 1, 1, 1}, Blend::Add},
+        {"a region between texels", &see, {160.2, 100.1}, {3.3, 2.7}, 0, {1, 1, 1, 1}, Blend::Mix, false, 5.5, 7.25, 40.5, 31.75},
+        {"a region of whole texels, mirrored", &solidNoise, {160.2, 100.1}, {2.3, 2.7}, 0, {1, 1, 1, 1}, Blend::Mix, true, 10, 3, 30, 40},
+        {"three texels over a hundred pixels", &thin, {160.5, 100.5}, {37, 31}},
+        {"the last rows of a low picture", &wide, {160.3, 100.4}, {1.5, 20}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Quad q = textured(*c.tex, Transform2D::make(c.at, c.degrees, c.scale));
+        if (c.sw > 0) {
+            q.x = -c.sw / 2;
+            q.y = -c.sh / 2;
+            q.w = q.sw = c.sw;
+            q.h = q.sh = c.sh;
+            q.sx = c.sx;
+            q.sy = c.sy;
+        }
+        q.tint = c.tint;
+        q.blend = c.blend;
+        q.flipH = c.flip;
+        const std::vector<Quad> quads{textured(below, Transform2D::make({160, 100}, 0, {1, 1})), q};
+        const PixelBuffer plain = drawnBy(quads, {.vector = false});
+        const PixelBuffer fast = drawnBy(quads, {.vector = true});
+        int differ = 0, drawn = 0;
+        const PixelBuffer bare = drawnBy({quads[0]}, {.vector = false});
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            differ += plain.pixels[i] != fast.pixels[i];
+            drawn += plain.pixels[i] != bare.pixels[i];
+        }
+        EXPECT_EQ(differ, 0) << "pixels the vector kernels draw differently";
+        EXPECT_GT(drawn, 100) << "the picture must be on the frame";
+        EXPECT_EQ(drawnBy(quads, {.threads = 3}).pixels, fast.pixels);
+    }
+}
+
 // A layer covering the frame from edge to edge hides what was drawn before
 // it there, which is then not drawn at all; a layer that almost covers it,
 // or that lets anything through, hides nothing. Either way the pixels are
