@@ -104,7 +104,7 @@ std::vector<std::string> g_walks;
 struct Screen {
     std::vector<double> ms;  // on the clock
     std::vector<double> cpu; // the frame thread's own
-    int leftOut = 0;         // frames drawn without a picture not ready yet
+    int leftOut = 0;         // frames drawn without a picture or text not ready yet
 };
 
 struct Walk {
@@ -166,7 +166,10 @@ void walk(const fs::path& script, Session& s) {
     if (!app->boot()) return;
     double last = seconds(), lastCpu = threadSeconds(), next = last;
     s.screens["(start)"].ms.push_back((last - bootStart) * 1000);
-    std::uint64_t leftOut = painter.scene().picturesLeftOut();
+    auto leftOutSoFar = [&] {
+        return painter.scene().picturesLeftOut() + painter.scene().textsLeftOut();
+    };
+    std::uint64_t leftOut = leftOutSoFar();
     app->runner().setRecorder([&](std::size_t) {
         SceneTree& tree = app->tree();
         const double paintCpu = threadSeconds();
@@ -177,8 +180,8 @@ void walk(const fs::path& script, Session& s) {
         Screen& screen = s.screens[name];
         screen.ms.push_back(ms);
         screen.cpu.push_back(cpu);
-        if (painter.scene().picturesLeftOut() != leftOut) ++screen.leftOut;
-        leftOut = painter.scene().picturesLeftOut();
+        if (leftOutSoFar() != leftOut) ++screen.leftOut;
+        leftOut = leftOutSoFar();
         const std::string at =
             w.name + " frame " + std::to_string(tree.frameCount()) + " (" + name + ")";
         if (ms > s.slowest) s.slowest = ms, s.slowestAt = at;
@@ -268,7 +271,7 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
                     buckets[2], buckets[3], buckets[4], buckets[5]);
     }
     std::printf("(cpumax: the frame thread's own time; short: frames drawn before all their "
-                "pictures were ready)\n");
+                "pictures and texts were ready)\n");
     std::printf("slowest frame %.2f ms: %s\n", s.slowest, s.slowestAt.c_str());
     std::printf("slowest frame by the frame thread's own time %.2f ms: %s\n", s.slowestCpu,
                 s.slowestCpuAt.c_str());

@@ -40,6 +40,13 @@ void PictureAhead::request(const std::string& key, std::filesystem::path file) {
         key, [this, file = std::move(file)] { return std::const_pointer_cast<void>(run(file)); });
 }
 
+void PictureAhead::request(const std::string& key,
+                           std::function<std::shared_ptr<const void>()> make) {
+    if (m_jobs.requested(key)) return;
+    m_jobs.request(
+        key, [make = std::move(make)] { return std::const_pointer_cast<void>(make()); }, true);
+}
+
 bool PictureAhead::requested(const std::string& key) const {
     return m_jobs.requested(key);
 }

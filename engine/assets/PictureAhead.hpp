@@ -28,6 +28,10 @@ class PictureAhead {
 
     /// Starts on `file` for `key`, unless it is started already.
     void request(const std::string& key, std::filesystem::path file);
+    /// Starts `make` for `key` on the same workers, before the pictures
+    /// waiting, for something quick made from no file (a label's text),
+    /// unless it is started already.
+    void request(const std::string& key, std::function<std::shared_ptr<const void>()> make);
     bool requested(const std::string& key) const;
     /// Whether `key` is decoded (or found undecodable).
     bool done(const std::string& key) const;

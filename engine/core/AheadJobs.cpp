@@ -75,14 +75,19 @@ void AheadJobs::workerLoop() {
     }
 }
 
-void AheadJobs::request(const std::string& key, Work work) {
+void AheadJobs::request(const std::string& key, Work work, bool first) {
     {
         std::lock_guard lock(m_mutex);
         if (m_jobs.count(key)) return;
         auto job = std::make_shared<Job>();
         job->work = std::move(work);
         m_jobs.emplace(key, job);
-        if (!m_workers.empty()) m_queue.push_back(std::move(job));
+        if (!m_workers.empty()) {
+            if (first)
+                m_queue.push_front(std::move(job));
+            else
+                m_queue.push_back(std::move(job));
+        }
     }
     m_wake.notify_one();
 }

@@ -37,8 +37,9 @@ class AheadJobs {
     /// is pinned to some), at least one.
     static int usableCores();
 
-    /// Starts `work` for `key`, unless `key` is asked for already.
-    void request(const std::string& key, Work work);
+    /// Starts `work` for `key`, unless `key` is asked for already; `first`
+    /// puts it before the jobs waiting (quick work a frame is short of).
+    void request(const std::string& key, Work work, bool first = false);
     bool requested(const std::string& key) const;
     /// Whether `key`'s job has finished.
     bool done(const std::string& key) const;

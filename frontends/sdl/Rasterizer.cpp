@@ -18,6 +18,21 @@ namespace vantor::sdl {
 
 // ----- textures and the frame ------------------------------------------------
 
+namespace {
+// A straight texel premultiplied by its alpha; `opaque` goes false at the
+// first texel that is not.
+inline std::uint32_t premultiplied(std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                                   std::uint32_t a, bool& opaque) {
+    if (a != 255) {
+        opaque = false;
+        r = (r * a + 127) / 255;
+        g = (g * a + 127) / 255;
+        b = (b * a + 127) / 255;
+    }
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+} // namespace
+
 Texture Texture::fromImage(const Image& image) {
     Texture t;
     if (image.width <= 0 || image.height <= 0 ||
@@ -31,18 +46,35 @@ Texture Texture::fromImage(const Image& image) {
     t.texels.assign(count + std::size_t(image.width) + 1, 0);
     bool opaque = true;
     const std::uint8_t* p = image.rgba.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t& texel = t.texels[i];
-        std::uint32_t r = p[0], g = p[1], b = p[2], a = p[3];
-        p += 4;
-        if (a != 255) {
-            opaque = false;
-            r = (r * a + 127) / 255;
-            g = (g * a + 127) / 255;
-            b = (b * a + 127) / 255;
+    for (std::size_t i = 0; i < count; ++i, p += 4)
+        t.texels[i] = premultiplied(p[0], p[1], p[2], p[3], opaque);
+    t.opaque = opaque;
+    return t;
+}
+
+Texture Texture::fromArgbRows(const void* pixels, int pitch, int width, int height) {
+    Texture t;
+    if (!pixels || width <= 0 || height <= 0 || pitch < width * 4) return t;
+    t.width = width;
+    t.height = height;
+    const std::size_t w = std::size_t(width);
+    t.texels.resize(w * std::size_t(height) + w + 1);
+    bool opaque = true;
+    std::uint32_t* o = t.texels.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * pitch;
+        for (std::size_t x = 0; x < w; ++x, in += 4) {
+            std::uint32_t p;
+            std::memcpy(&p, in, 4);
+            if (p < 0x01000000u) { // nothing there: most of a text's box
+                *o++ = 0;
+                opaque = false;
+                continue;
+            }
+            *o++ = premultiplied((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, p >> 24, opaque);
         }
-        texel = (a << 24) | (r << 16) | (g << 8) | b;
     }
+    std::fill(o, t.texels.data() + t.texels.size(), 0u);
     t.opaque = opaque;
     return t;
 }

@@ -31,6 +31,9 @@ struct Texture : std::enable_shared_from_this<Texture> {
 
     /// From a decoded picture (straight RGBA).
     static Texture fromImage(const Image& image);
+    /// From rows of straight 0xAARRGGBB pixels `pitch` bytes apart (an
+    /// SDL surface's), without an image between.
+    static Texture fromArgbRows(const void* pixels, int pitch, int width, int height);
     std::size_t bytes() const { return texels.size() * sizeof(std::uint32_t); }
 };
 

@@ -12,6 +12,11 @@ namespace vantor::sdl {
 namespace {
 // A hinted picture no element names yet is kept this many frames.
 constexpr std::uint64_t kHintFrames = 600;
+// A text made ahead and not drawn for this many frames is no longer wanted.
+constexpr std::uint64_t kTextFrames = 60;
+// Text jobs share the workers' keys with pictures' asset paths.
+const std::string kTextJob = "\x1f"
+                             "text/";
 } // namespace
 
 SceneRenderer::SceneRenderer(AssetStore* assets, TextRenderer* text)
@@ -101,15 +106,19 @@ void SceneRenderer::harvest() {
 }
 
 void SceneRenderer::build(const SceneTree& tree, const Letterbox& box, std::vector<Quad>& out) {
+    m_reshaped = tree.root() && tree.structureVersion() != m_structure;
     askAhead(tree);
     harvest();
     drawScene(tree, box, *this, m_list);
     toQuads(m_list, out);
+    m_reshaped = false;
 }
 
 void SceneRenderer::toQuads(const DrawList& list, std::vector<Quad>& out) {
     const std::size_t before = out.size();
-    for (const DrawCmd& c : list.cmds) {
+    prepareTexts(list);
+    for (std::size_t i = 0; i < list.cmds.size(); ++i) {
+        const DrawCmd& c = list.cmds[i];
         Quad q;
         q.toPixels = c.toPixels;
         q.clip = list.clip;
@@ -136,7 +145,8 @@ void SceneRenderer::toQuads(const DrawList& list, std::vector<Quad>& out) {
             q.h = c.h;
             break;
         case DrawKind::Text:
-            if (!textQuad(list, c, q)) continue;
+            if (!m_texts[i]) continue;
+            textQuad(c, *m_texts[i], q);
             break;
         }
         out.push_back(q);
@@ -167,34 +177,95 @@ void SceneRenderer::prescaled(Quad& q) {
     q.h = q.sh = h;
 }
 
+namespace {
 // The text is rendered at the size it shows on the screen, so it stays
-// sharp, and placed in its box as the command aligns it.
-bool SceneRenderer::textQuad(const DrawList& list, const DrawCmd& c, Quad& q) {
-    if (!m_text) return false;
+// sharp.
+int textPixels(const DrawCmd& c) {
     const Transform2D& m = c.toPixels;
     const double k = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-    const int px = std::clamp(static_cast<int>(std::lround(c.fontSize * k)), 4, 400);
+    return std::clamp(static_cast<int>(std::lround(c.fontSize * k)), 4, 400);
+}
+
+TextRenderer::Request textRequest(const DrawCmd& c, std::string_view text) {
+    const int px = textPixels(c);
     const double toLocal = c.fontSize / px;
     const int wrap = c.w > 0 ? static_cast<int>(std::lround(c.w / toLocal)) : 0;
     const auto align = c.align == TextAlign::Center  ? TextRenderer::Align::Center
                        : c.align == TextAlign::Right ? TextRenderer::Align::Right
                                                      : TextRenderer::Align::Left;
-    const Texture* t = m_text->render(std::string(list.textOf(c)), px, wrap, align);
-    if (!t) return false;
-    q.texture = t;
-    q.w = t->width * toLocal;
-    q.h = t->height * toLocal;
+    return TextRenderer::Request(text, px, wrap, align, TextRenderer::Face::Sans);
+}
+} // namespace
+
+void SceneRenderer::prepareTexts(const DrawList& list) {
+    m_texts.assign(list.cmds.size(), nullptr);
+    if (!m_text || !m_text->available()) return;
+    // Each text is kept, made here, or asked of the workers; those asked
+    // for are all asked before any is waited for, so they are made side by
+    // side.
+    std::vector<std::pair<std::size_t, std::string>> coming;
+    for (std::size_t i = 0; i < list.cmds.size(); ++i) {
+        const DrawCmd& c = list.cmds[i];
+        if (c.kind != DrawKind::Text) continue;
+        TextRenderer::Request r = textRequest(c, list.textOf(c));
+        std::string key = r.key();
+        if (auto kept = m_text->kept(key)) {
+            m_texts[i] = *kept;
+            continue;
+        }
+        std::string job = kTextJob + key;
+        if (!m_ahead.requested(job)) {
+            if (!m_wait && !m_reshaped) {
+                m_texts[i] = m_text->keep(key, m_text->make(r));
+                continue;
+            }
+            m_ahead.request(job, [text = m_text, r = std::move(r)] {
+                return std::shared_ptr<const void>(text->make(r));
+            });
+        }
+        m_textsAhead[std::move(job)] = m_frame;
+        coming.emplace_back(i, std::move(key));
+    }
+    for (auto& [i, key] : coming) {
+        if (auto kept = m_text->kept(key)) { // the same text twice in the frame
+            m_texts[i] = *kept;
+            continue;
+        }
+        const std::string job = kTextJob + key;
+        auto made = m_ahead.take(job, m_wait);
+        if (!made) {
+            ++m_textsLeftOut;
+            continue;
+        }
+        m_textsAhead.erase(job);
+        m_texts[i] = m_text->keep(key, std::static_pointer_cast<const Texture>(*made));
+    }
+}
+
+// The text is placed in its box as the command aligns it.
+void SceneRenderer::textQuad(const DrawCmd& c, const Texture& t, Quad& q) const {
+    const double toLocal = c.fontSize / textPixels(c);
+    q.texture = &t;
+    q.w = t.width * toLocal;
+    q.h = t.height * toLocal;
     q.x = c.x + (c.align == TextAlign::Center  ? (c.w - q.w) / 2
                  : c.align == TextAlign::Right ? c.w - q.w
                                                : 0);
     q.y = c.y;
-    q.sw = t->width;
-    q.sh = t->height;
-    return true;
+    q.sw = t.width;
+    q.sh = t.height;
 }
 
 void SceneRenderer::endFrame(const SceneTree& tree) {
     ++m_frame;
+    for (auto it = m_textsAhead.begin(); it != m_textsAhead.end();) {
+        if (m_frame - it->second > kTextFrames) {
+            m_ahead.cancel(it->first);
+            it = m_textsAhead.erase(it);
+        } else {
+            ++it;
+        }
+    }
     std::unordered_set<std::string> named;
     namedPictures(tree, named);
     auto kept = [&](const std::pair<const std::string, Entry>& e) {

@@ -34,6 +34,13 @@ namespace vantor::sdl {
 /// frame. A picture wanted before it is ready is waited for, unless
 /// waiting is turned off (the interactive window), when it is left out of
 /// that frame instead.
+///
+/// Labels' texts are made by the same workers in a frame where the tree's
+/// shape changed (a screen's first frame, or one built under the cover):
+/// all of them at once, left out until they are ready when not waiting
+/// (waiting, this thread makes its share beside the workers). In other
+/// frames a text not made yet (a label whose words changed) is made here,
+/// at once.
 class SceneRenderer : public PictureSource, public PictureHints {
   public:
     SceneRenderer(AssetStore* assets, TextRenderer* text);
@@ -62,10 +69,12 @@ class SceneRenderer : public PictureSource, public PictureHints {
     /// Bytes of the copies of big pictures at the window's size.
     std::size_t copyBytes() const { return m_scaler.bytes(); }
     std::uint64_t texturesPrepared() const { return m_prepared; }
-    /// Pictures asked for and not ready yet.
+    /// Pictures and texts asked for and not ready yet.
     std::size_t texturesPending() const { return m_ahead.outstanding(); }
     /// Times a picture was left out of a frame, not being ready yet.
     std::uint64_t picturesLeftOut() const { return m_leftOut; }
+    /// Times a text was left out of a frame, not being ready yet.
+    std::uint64_t textsLeftOut() const { return m_textsLeftOut; }
     /// Quads made by the last build.
     std::size_t lastQuads() const { return m_lastQuads; }
     /// The draw list of the last build.
@@ -77,7 +86,9 @@ class SceneRenderer : public PictureSource, public PictureHints {
         bool failed = false;         // cannot be loaded: not looked for again
         std::uint64_t keepUntil = 0; // kept unnamed until this frame (a hint)
     };
-    bool textQuad(const DrawList& list, const DrawCmd& c, Quad& q);
+    /// The texture of each text of `list`, by command (null: not drawn).
+    void prepareTexts(const DrawList& list);
+    void textQuad(const DrawCmd& c, const Texture& t, Quad& q) const;
     /// Starts preparing a picture unless it is ready or on its way.
     Entry& ask(const std::string& path);
     void askAhead(const SceneTree& tree);
@@ -94,6 +105,11 @@ class SceneRenderer : public PictureSource, public PictureHints {
     DrawList m_list;
     std::uint64_t m_prepared = 0;
     std::uint64_t m_leftOut = 0;
+    std::vector<const Texture*> m_texts; // by command of the list drawn
+    std::unordered_map<std::string, std::uint64_t>
+        m_textsAhead; // job → the last frame it was wanted
+    std::uint64_t m_textsLeftOut = 0;
+    bool m_reshaped = false; // the tree's shape changed since the last frame
     std::uint64_t m_frame = 0;
     std::uint64_t m_structure = ~std::uint64_t(0);
     std::size_t m_lastQuads = 0;

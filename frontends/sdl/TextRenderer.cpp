@@ -6,12 +6,22 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <mutex>
 
 #ifndef VANTOR_FONT_DIR
 #define VANTOR_FONT_DIR "/usr/share/fonts/truetype/dejavu"
 #endif
 
 namespace vantor::sdl {
+
+namespace {
+// SDL_ttf keeps one FreeType library for every font, and a font is not to
+// be used by two threads at once: all of it goes through this lock.
+std::mutex& fontsLock() {
+    static std::mutex m;
+    return m;
+}
+} // namespace
 
 std::optional<std::filesystem::path> TextRenderer::fontFile(Face face) {
     const char* name = face == Face::Mono ? "DejaVuSansMono.ttf" : "DejaVuSans.ttf";
@@ -24,7 +34,19 @@ std::optional<std::filesystem::path> TextRenderer::fontFile(Face face) {
     return std::nullopt;
 }
 
+TextRenderer::Request::Request(std::string_view text, int pixelSize, int wrapPixels, Align align,
+                               Face face)
+    : text(text), pixelSize(std::clamp(pixelSize, 4, 400)),
+      wrapPixels(std::clamp(wrapPixels, 0, 16384)), align(align), face(face) {}
+
+std::string TextRenderer::Request::key() const {
+    return std::to_string(pixelSize) + '/' + std::to_string(wrapPixels) + '/' +
+           std::to_string(static_cast<int>(align)) + '/' + std::to_string(static_cast<int>(face)) +
+           '/' + text;
+}
+
 TextRenderer::TextRenderer() {
+    std::lock_guard lock(fontsLock());
     if (TTF_Init() != 0) {
         std::cerr << "vantor: text is not drawn: " << TTF_GetError() << '\n';
         return;
@@ -35,6 +57,7 @@ TextRenderer::TextRenderer() {
 
 TextRenderer::~TextRenderer() {
     m_cache.clear();
+    std::lock_guard lock(fontsLock());
     for (auto& [key, f] : m_fonts)
         if (f) TTF_CloseFont(f);
     m_fonts.clear();
@@ -52,53 +75,59 @@ TTF_Font* TextRenderer::font(Face face, int pixelSize) {
     return f;
 }
 
+std::shared_ptr<const Texture> TextRenderer::make(const Request& r) {
+    if (!m_ok || r.text.empty()) return nullptr;
+    SDL_Surface* s = nullptr;
+    {
+        std::lock_guard lock(fontsLock());
+        TTF_Font* f = font(r.face, r.pixelSize);
+        if (!f) return nullptr;
+        TTF_SetFontWrappedAlign(f, r.align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                   : r.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_LEFT);
+        const SDL_Color white{255, 255, 255, 255};
+        s = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), white,
+                                           static_cast<Uint32>(r.wrapPixels));
+    }
+    if (!s) return nullptr;
+    // Blended text comes as ARGB8888 already; it is premultiplied straight
+    // from the surface's rows.
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!argb) return nullptr;
+        s = argb;
+    }
+    SDL_LockSurface(s);
+    auto t =
+        std::make_shared<const Texture>(Texture::fromArgbRows(s->pixels, s->pitch, s->w, s->h));
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    if (t->width <= 0) return nullptr;
+    return t;
+}
+
+std::optional<const Texture*> TextRenderer::kept(const std::string& key) {
+    auto it = m_cache.find(key);
+    if (it == m_cache.end()) return std::nullopt;
+    it->second.lastUsed = m_frame;
+    return it->second.texture.get();
+}
+
+const Texture* TextRenderer::keep(const std::string& key, std::shared_ptr<const Texture> made) {
+    Entry& e = m_cache[key];
+    e.texture = std::move(made);
+    e.lastUsed = m_frame;
+    return e.texture.get();
+}
+
 const Texture* TextRenderer::render(const std::string& text, int pixelSize, int wrapPixels,
                                     Align align, Face face) {
     if (!m_ok || text.empty() || pixelSize <= 0) return nullptr;
-    pixelSize = std::clamp(pixelSize, 4, 400);
-    wrapPixels = std::clamp(wrapPixels, 0, 16384);
-    std::string key = std::to_string(pixelSize) + '/' + std::to_string(wrapPixels) + '/' +
-                      std::to_string(static_cast<int>(align)) + '/' +
-                      std::to_string(static_cast<int>(face)) + '/' + text;
-    if (auto it = m_cache.find(key); it != m_cache.end()) {
-        it->second.lastUsed = m_frame;
-        return it->second.texture.get();
-    }
-    Entry& e = m_cache[key];
-    e.lastUsed = m_frame;
-    TTF_Font* f = font(face, pixelSize);
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                               : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                       : TTF_WRAPPED_ALIGN_LEFT);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapPixels));
-    if (!s) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!argb) return nullptr;
-    Image img;
-    img.width = argb->w;
-    img.height = argb->h;
-    img.rgba.resize(std::size_t(img.width) * img.height * 4);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < img.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + std::size_t(y) * argb->pitch);
-        std::uint8_t* o = img.rgba.data() + std::size_t(y) * img.width * 4;
-        for (int x = 0; x < img.width; ++x, o += 4) {
-            const std::uint32_t p = row[x];
-            o[0] = std::uint8_t(p >> 16);
-            o[1] = std::uint8_t(p >> 8);
-            o[2] = std::uint8_t(p);
-            o[3] = std::uint8_t(p >> 24);
-        }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    e.texture = std::make_unique<Texture>(Texture::fromImage(img));
-    return e.texture.get();
+    Request r(text, pixelSize, wrapPixels, align, face);
+    std::string key = r.key();
+    if (auto k = kept(key)) return *k;
+    return keep(key, make(r));
 }
 
 void TextRenderer::endFrame() {

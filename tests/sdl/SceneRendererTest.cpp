@@ -427,5 +427,93 @@ TEST_F(Drawn, PicturesAnElementKeepsStayReadyWhileItIsInTheTree) {
     EXPECT_EQ(scene.texturesHeld(), held);
 }
 
+// A screen's words: made by the workers in the frame its elements arrive
+// (under the cover, or the app's first frame), left out of the window's
+// frame until they are ready, and then the same pixels a screenshot has.
+class Words : public Drawn {
+  protected:
+    Label* label(const std::string& text, Vec2 pos, double size, const char* align = "left") {
+        auto l = std::make_unique<Label>();
+        EXPECT_EQ(l->setProperty("text", Value(text)), SetStatus::Ok);
+        EXPECT_EQ(l->setProperty("font_size", Value(size)), SetStatus::Ok);
+        EXPECT_EQ(l->setProperty("size", Value(Vec2{700, 60})), SetStatus::Ok);
+        EXPECT_EQ(l->setProperty("align", Value(align)), SetStatus::Ok);
+        l->setPosition(pos);
+        return add(std::move(l));
+    }
+    void addScreenOfWords() {
+        const char* aligns[] = {"left", "center", "right"};
+        for (int i = 0; i < 12; ++i)
+            label("Words number " + std::to_string(i) + " of the screen",
+                  {100 + (i % 2) * 900.0, 60 + i * 80.0}, 20 + i * 3, aligns[i % 3]);
+    }
+    // The frame as a screenshot draws it: a painter of its own that waits.
+    std::vector<std::uint32_t> screenshot() {
+        Painter shot(tree().assets(), 2);
+        return shot.paint(tree(), 1280, 720).pixels;
+    }
+    void settle() {
+        for (int i = 0; i < 3000 && painter->scene().texturesPending() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            paint(1280, 720);
+        }
+        ASSERT_EQ(painter->scene().texturesPending(), 0u);
+    }
+};
+
+TEST_F(Words, AScreensWordsAreMadeAheadAndShowAsAScreenshotHasThem) {
+    SceneRenderer& scene = painter->scene();
+    scene.setWaitForPictures(false);
+    paint(1280, 720);
+    settle();
+    addScreenOfWords();
+    const auto leftOut = scene.textsLeftOut();
+    const auto arrived = paint(1280, 720).pixels; // the frame they arrive in
+    if (scene.texturesPending() > 0) {
+        EXPECT_GT(scene.textsLeftOut(), leftOut) << "not waited for, and counted";
+        EXPECT_NE(arrived, screenshot());
+    }
+    settle();
+    const auto window = paint(1280, 720).pixels;
+    EXPECT_EQ(window, screenshot()) << "the window's frame, once they are made";
+    const auto after = scene.textsLeftOut();
+    for (int i = 0; i < 5; ++i)
+        paint(1280, 720);
+    EXPECT_EQ(scene.textsLeftOut(), after) << "made once, kept while shown";
+}
+
+TEST_F(Words, ALabelWhoseWordsChangeShowsTheNewOnesInThatFrame) {
+    // A readout that changes every frame must never blink out: with the
+    // tree's shape unchanged, its new words are made in the frame itself.
+    SceneRenderer& scene = painter->scene();
+    scene.setWaitForPictures(false);
+    Label* readout = label("0", {200, 300}, 48);
+    paint(1280, 720);
+    settle();
+    const auto leftOut = scene.textsLeftOut();
+    for (int i = 1; i <= 5; ++i) {
+        readout->setText("count " + std::to_string(i * 111));
+        const auto window = paint(1280, 720).pixels;
+        EXPECT_EQ(window, screenshot()) << "frame " << i;
+    }
+    EXPECT_EQ(scene.textsLeftOut(), leftOut);
+}
+
+TEST_F(Words, WordsGoneBeforeTheyWereMadeAreNotKeptWaiting) {
+    SceneRenderer& scene = painter->scene();
+    scene.setWaitForPictures(false);
+    paint(1280, 720);
+    settle();
+    Label* brief = label("here for a frame", {200, 300}, 40);
+    paint(1280, 720);
+    brief->queueFree();
+    tree().frame(1.0 / 60);
+    // Asked for, never taken: given up once they have not been wanted for
+    // a second, made or not.
+    for (int i = 0; i < 70; ++i)
+        paint(1280, 720);
+    EXPECT_EQ(scene.texturesPending(), 0u);
+}
+
 } // namespace
 } // namespace vantor::sdl
