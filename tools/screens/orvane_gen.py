@@ -23,7 +23,11 @@ SABUK = [960, 719]         # the belt's buttons, in the world
 KICK_AT = [1620, 560]      # where the kicks and the punch land
 WEAPON_Y = 560
 WEAPON_S = 0.6             # weapon pictures in their views
-HALBERD_S = 0.45           # the halberd's own scale: its sparks fly at +-1900 of it
+# The halberd spins about its middle, so at every angle it must fit in the view's height: its
+# picture reaches 712 px from its centre (Rupa doubles that), so at this scale it turns within
+# 500 units of HALBERD_Y, the view's middle. Its sparks fly at +-1900 of it, just past its ends.
+HALBERD_S = 0.35
+HALBERD_Y = 540
 
 # Light colour of each form (the glow of the palette), for tints.
 GLOW = {"Ground": "ff3030", "Flame": "ff6f3c", "Storm": "4fc3ff", "Trinity": "ff5ca8",
@@ -743,8 +747,8 @@ horns_close = anim("Buka_Tanduk_Flame_Sword_Tutup", 0.8,
 SS = "Senjata/Storm_Sword"
 storm_finisher = anim("Storm_Hisatsu", 2.2, [
     sound("Sfx_Storm_Hisatsu", 0.9),
-    pos(SS, [[0, [vx(STORM_VIEW, 40), WEAPON_Y]], [0.6, [vx(STORM_VIEW, 40), WEAPON_Y - 180]],
-             [0.9, [vx(STORM_VIEW, 40), WEAPON_Y + 60]], [1.4, [vx(STORM_VIEW, 40), WEAPON_Y]]]),
+    pos(SS, [[0, [vx(STORM_VIEW, 40), HALBERD_Y]], [0.6, [vx(STORM_VIEW, 40), HALBERD_Y - 180]],
+             [0.9, [vx(STORM_VIEW, 40), HALBERD_Y + 60]], [1.4, [vx(STORM_VIEW, 40), HALBERD_Y]]]),
     sc(SS, [[0, HALBERD_S], [0.6, HALBERD_S * 1.1], [0.9, HALBERD_S * 0.95], [1.4, HALBERD_S]]),
     tint("FX/Explode/Petir", 0, "Storm"),
     op("FX/Explode/Petir", [[0, 0.0], [0.88, 0.0], [0.9, 1.0], [0.97, 0.3], [1.02, 1.0], [1.4, 0.0]]),
@@ -881,7 +885,7 @@ flame_sword = {**picture("Flame_Sword", weapon_at(FLAME_VIEW), scale=[WEAPON_S, 
               "Texture/Orvane/Fx_Streak.png", scale=[4.0, 2.4], color="ff9a50"),
 ]}
 
-storm_sword = {**picture("Storm_Sword", weapon_at(STORM_VIEW), scale=[HALBERD_S, HALBERD_S], color="ffffff00"),
+storm_sword = {**picture("Storm_Sword", [vx(STORM_VIEW, 40), HALBERD_Y], scale=[HALBERD_S, HALBERD_S], color="ffffff00"),
                "comment": "the halberd's own picture is kept transparent so that its spin turns the "
                           "cut-out Rupa, not a card",
                "children": [
@@ -894,7 +898,7 @@ storm_sword = {**picture("Storm_Sword", weapon_at(STORM_VIEW), scale=[HALBERD_S,
               "Texture/Orvane/Storm_Halberd_Glow.png", scale=[2.0, 2.0]),
 ]}
 
-smoke = {"name": "Haseup", "kind": "ParticleEmitter", "position": [vx(STORM_VIEW, 40), WEAPON_Y + 120],
+smoke = {"name": "Haseup", "kind": "ParticleEmitter", "position": [vx(STORM_VIEW, 40), HALBERD_Y + 120],
          "emitting": False, "opacity": 0.6, "amount": 36, "lifetime": 1.3, "speed": 420, "spread": 180,
          "direction": -90.0, "gravity": [0, -160], "particle_scale": 1.3, "picture": "Texture/Orvane/Fx_Smoke.png",
          "color": "d8e4f0"}
@@ -971,7 +975,7 @@ weapon_buttons = [
     # The flame sword lies tip to the left: the hilt's grip, then its lamp at the end.
     weapon_button("Button_Flame_Sword_Gagang", [vx(FLAME_VIEW, 40 + 400), WEAPON_Y], [170, 220]),
     weapon_button("Button_Flame_Sword_Lamp", [vx(FLAME_VIEW, 40 + 535), WEAPON_Y], [130, 200]),
-    weapon_button("Button_Storm_Sword", [vx(STORM_VIEW, 40), WEAPON_Y], [1300, 420]),
+    weapon_button("Button_Storm_Sword", [vx(STORM_VIEW, 40), HALBERD_Y], [1100, 400]),
     {**weapon_button("Dual_Sword_Burn_Button", [1000, WEAPON_Y], [1400, 420]),
      "script": "Camera_Follower", "fields": {"only_at": [BURN_VIEW]}},
     {**weapon_button("Dual_Sword_Shine_Button", [1000, WEAPON_Y], [1400, 420]),
@@ -982,7 +986,7 @@ weapon_buttons = [
 petunjuk = {"name": "Petunjuk", "children": [
     hint("Lampu_Flame", "Tap", [vx(FLAME_VIEW, 40 + 535), WEAPON_Y], "!storm_hisatsu_ready",
          fields={"idle": False, "done": "storm_hisatsu_ready"}),
-    hold_hint("Tahan_Storm", [vx(STORM_VIEW, 40), WEAPON_Y], "Senjata/Storm_Sword/Storm_Hisatsu",
+    hold_hint("Tahan_Storm", [vx(STORM_VIEW, 40), HALBERD_Y], "Senjata/Storm_Sword/Storm_Hisatsu",
               scale=[1.4, 1.4]),
     hold_hint("Tahan_Burn", [vx(BURN_VIEW, 40), WEAPON_Y], "Senjata/Dual_Sword/Model/Dual/Burn_Hisatsu",
               scale=[1.4, 1.4]),
