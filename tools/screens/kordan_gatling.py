@@ -20,7 +20,7 @@ used; the hints pulse on the gun's own player Hints."""
 from screenlib import C, P, anim, blink, button, pic, player, rect, self_removing
 
 from kordan_arms import gone_on_use
-from kordan_parts import rest
+from kordan_parts import STATIONS, rest, view
 
 GUN = "Weapon/Right/RV-73"
 GUN_AT = [5300, 690]
@@ -28,6 +28,11 @@ GUN_SCALE = 0.5
 PIVOT = [1500, -950]          # the barrel's mount: it points back at 0°, forward at 180°
 MUZZLE = [3150, -950]         # the barrel's and the launcher's muzzle: Spark_Point
 BLAST = [5700, -760]          # the target, where rounds land and the rocket bursts
+BODY_RAISED = [1430, 530]     # Body_Up slid forward and down, as the controller leaves it
+# The safety switch on the raised body's front face, and its lever's length: the gun's foremost
+# part. It sits far enough back that its tip, thrown or not, stays out of station 6's view.
+SWITCH = [1740, -780]
+LEVER = 300                   # the lever picture (120 px) at the gun's usual scale
 TRIGGER_Y = -60
 CODE = ["Button_1", "Button_2", "Button_3", "Button_Enter"]
 KEYS = {"1": (230, -380), "2": (470, -380), "3": (710, -380), "Enter": (990, -380)}
@@ -132,9 +137,9 @@ def body_up():
                  "comment": "hinged at its front end: opens up and over to 110°", "children": [
                      part("Lid", "Lid.png", [-565, 130]),
                      glow("Lid_Light", [-565, 60], [4.0, 0.2], opacity=0.35)]},
-                {"name": "Rocket_Switch_Mask", "position": [1850, -780],
+                {"name": "Rocket_Switch_Mask", "position": SWITCH,
                  "comment": "the safety switch: thrown down to 45° it opens the lid", "children": [
-                     part("Lever", "Lever.png", [150, 0]),
+                     part("Lever", "Lever.png", [LEVER // 2, 0]),
                      part("Lever_Hub", "Hub.png", [0, 0], scale=1.0)]},
             ]}
 
@@ -216,7 +221,8 @@ def buttons():
                children=[used_once(hint("ring"))]),
         button("Trigger", [860, 40], [380, 380], visible=False,
                children=[gone_on_use(hint("ring"), "../../../Spark_Point")]),
-        button("Rocket_Lid", [3560, -260], [380, 380], visible=False,
+        button("Rocket_Lid", [BODY_RAISED[0] + SWITCH[0] + 280, BODY_RAISED[1] + SWITCH[1] - 10], [380, 380],
+               visible=False,
                children=[used_once(hint("chevron", 90.0))]),
         button("Rocket_Tutup", [3330, -1150], [460, 460], visible=False,
                children=[used_once(hint("chevron", 180.0))]),
@@ -337,6 +343,24 @@ def gun_shake(t0, amp, n=6, step=0.04):
     return P(GUN, "position", keys)
 
 
+# The finishing shot pans from the opened gun's station to the range's and holds there, drawn in a
+# little at the burst (HIT_ZOOM) and easing out again (SETTLE_ZOOM), before it comes back.
+OPENED_X, RANGE_X = STATIONS[5][0][0], STATIONS[6][0][0]
+HIT_ZOOM, SETTLE_ZOOM = 1.18, 1.22
+
+
+def gun_x(x):
+    """A gun x in scene units."""
+    return GUN_AT[0] + GUN_SCALE * x
+
+
+# The switch's tip is the gun's foremost part, level or thrown down (its lever's tip only moves
+# back); the shell ends behind it. Neither station 6 nor the finishing shot's hold may show it.
+SWITCH_TIP = gun_x(BODY_RAISED[0] + SWITCH[0] + LEVER)
+assert SWITCH_TIP + 30 < view(6)[0]
+assert SWITCH_TIP + 30 < RANGE_X - 960 * max(HIT_ZOOM, SETTLE_ZOOM)
+
+
 def camera_pan(keys):
     """Camera keys at the opened gun's station (zoom unchanged): x positions over time."""
     return P("Camera", "position", [[t, [x, 422]] for t, x in keys])
@@ -383,9 +407,9 @@ def animations():
         P(g("Gatling/Gatling_Addon_Mask2/Loaded"), "visible", [[0, False]], "step"),
         *flight,
         gun_shake(0.0, 40, 4, 0.05),
-        camera_pan([(0, 6255), (0.08, 6255), (0.42, 7900), (2.3, 7900), (2.8, 6255)]),
-        P("Camera", "zoom", [[0, [1.26, 1.26]], [0.42, [1.26, 1.26]], [0.5, [1.18, 1.18]],
-                             [2.3, [1.22, 1.22]], [2.8, [1.26, 1.26]]]),
+        camera_pan([(0, OPENED_X), (0.08, OPENED_X), (0.42, RANGE_X), (2.3, RANGE_X), (2.8, OPENED_X)]),
+        P("Camera", "zoom", [[0, [1.26, 1.26]], [0.42, [1.26, 1.26]], [0.5, [HIT_ZOOM, HIT_ZOOM]],
+                             [2.3, [SETTLE_ZOOM, SETTLE_ZOOM]], [2.8, [1.26, 1.26]]]),
         P(g("Range/Board"), "rotation", [[0, 0.0], [0.42, 0.0], [0.5, 25.0], [0.9, -10.0], [1.4, 0.0]]),
     ], "the rocket's finishing shot: a launch blast at the muzzle, the gun kicks, the camera follows "
        "the rocket to the target, where it bursts at 0.42 s in a flash that fills the view, fire and "
