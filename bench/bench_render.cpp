@@ -132,7 +132,8 @@ std::filesystem::path layerAssets() {
                 p[0] = std::uint8_t(255 * x / w);
                 p[1] = std::uint8_t(255 * y / h);
                 p[2] = std::uint8_t(seed >> 24);
-                const double d = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / (h / 2.0);
+                // A puff in the middle of its picture, clear around it.
+                const double d = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / (0.3 * h);
                 p[3] = soft ? std::uint8_t(std::clamp(1.0 - d, 0.0, 1.0) * 255) : 255;
             }
         if (auto r = sdl::writePng(root / "Texture/Bench" / name, img); !r)

@@ -23,6 +23,7 @@ std::shared_ptr<const Texture> scale(const Texture& src, int sx, int sy, int sw,
                                                             std::size_t(sy) * src.width + sx);
     auto* out = reinterpret_cast<unsigned char*>(t->texels.data());
     if (!stbir_resize_uint8(in, sw, sh, src.width * 4, out, w, h, w * 4, 4)) return nullptr;
+    if (!t->opaque) t->findContent();
     return t;
 }
 

@@ -49,6 +49,7 @@ Texture Texture::fromImage(const Image& image) {
     for (std::size_t i = 0; i < count; ++i, p += 4)
         t.texels[i] = premultiplied(p[0], p[1], p[2], p[3], opaque);
     t.opaque = opaque;
+    t.findContent();
     return t;
 }
 
@@ -76,7 +77,29 @@ Texture Texture::fromArgbRows(const void* pixels, int pitch, int width, int heig
     }
     std::fill(o, t.texels.data() + t.texels.size(), 0u);
     t.opaque = opaque;
+    t.findContent();
     return t;
+}
+
+void Texture::findContent() {
+    content = {0, 0, 0, 0};
+    if (width <= 0 || height <= 0 || texels.size() < std::size_t(width) * height) return;
+    int x0 = width, x1 = 0, y0 = height, y1 = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = texels.data() + std::size_t(y) * width;
+        int a = 0;
+        while (a < width && row[a] == 0)
+            ++a;
+        if (a == width) continue;
+        int b = width;
+        while (row[b - 1] == 0)
+            --b;
+        x0 = std::min(x0, a);
+        x1 = std::max(x1, b);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (x1 > x0) content = {x0, y0, x1, y1};
 }
 
 void PixelBuffer::resize(int w, int h) {
@@ -198,8 +221,12 @@ struct Prepared {
     // From a pixel centre (px, py) to texels (or local units for a flat quad):
     // u = A px + C py + E, v = B px + D py + F.
     double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0;
-    double invA = 0, invB = 0;              // for the row spans: 1 / A and 1 / B, or 0
-    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the source window
+    double invA = 0, invB = 0;             // for the row spans: 1 / A and 1 / B, or 0
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0; // the source window
+    // Where in the window a pixel can take anything from a texel that is not
+    // clear; `trim` when that is less than the window.
+    double cu0 = 0, cu1 = 0, cv0 = 0, cv1 = 0;
+    bool trim = false;
     int tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0; // texels a sample may read (inclusive)
     PixelRect box;
     std::uint32_t solid = 0;
@@ -257,6 +284,15 @@ bool prepare(const Quad& q, int width, int height, Prepared& p) {
         p.tx1 = std::clamp(static_cast<int>(std::ceil(q.sx + q.sw)) - 1, 0, t.width - 1);
         p.ty0 = std::clamp(static_cast<int>(std::floor(q.sy)), 0, t.height - 1);
         p.ty1 = std::clamp(static_cast<int>(std::ceil(q.sy + q.sh)) - 1, 0, t.height - 1);
+        // A pixel reads texels ix and ix + 1 with ix = floor(u - 0.5): it can
+        // take something from the clear texels' box [x0, x1) only for u in
+        // [x0 - 0.5, x1 + 0.5). A quarter of a texel more on each side
+        // covers the rounding of the steps along a row.
+        p.cu0 = std::max(p.u0, t.content.x0 - 0.75);
+        p.cu1 = std::min(p.u1, t.content.x1 + 0.75);
+        p.cv0 = std::max(p.v0, t.content.y0 - 0.75);
+        p.cv1 = std::min(p.v1, t.content.y1 + 0.75);
+        p.trim = p.cu0 > p.u0 || p.cu1 < p.u1 || p.cv0 > p.v0 || p.cv1 < p.v1;
     } else {
         p.u0 = q.x;
         p.u1 = q.x + q.w;
@@ -764,36 +800,54 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
         const int xa = static_cast<int>(std::max<double>(p.box.x0, std::ceil(lo - 0.5)));
         const int xb = static_cast<int>(std::min<double>(p.box.x1, std::ceil(hi - 0.5)));
         if (xa >= xb) continue;
-        std::uint32_t* row = target.row(y) + xa;
+        // The pixels past the picture's clear texels are left as they are:
+        // `skip` of them at the start, and all after the first `n` drawn.
+        // Those drawn are sampled where they would be from xa on.
+        int skip = 0, n = xb - xa;
+        if (p.trim) {
+            double clo = lo, chi = hi;
+            constrain(p.A, p.invA, p.C * py + p.E, p.cu0, p.cu1, clo, chi);
+            constrain(p.B, p.invB, p.D * py + p.F, p.cv0, p.cv1, clo, chi);
+            if (!(chi > clo)) continue;
+            const int ca = static_cast<int>(std::max<double>(xa, std::ceil(clo - 0.5)));
+            const int cb = static_cast<int>(std::min<double>(xb, std::ceil(chi - 0.5)));
+            if (ca >= cb) continue;
+            skip = ca - xa;
+            n = cb - ca;
+        }
+        std::uint32_t* row = target.row(y) + xa + skip;
         const double pu = p.A * (xa + 0.5) + p.C * py + p.E - 0.5;
         const double pv = p.B * (xa + 0.5) + p.D * py + p.F - 0.5;
         if (p.exact) {
-            const int tx = std::clamp(roundToInt(pu), p.tx0, p.tx1);
+            const int tx = std::clamp(roundToInt(pu), p.tx0, p.tx1) + skip;
             const int ty = std::clamp(roundToInt(pv), p.ty0, p.ty1);
             const std::uint32_t* src = s.tex + std::size_t(ty) * s.tw + tx;
-            const int n = std::min(xb - xa, p.tx1 - tx + 1);
+            n = std::min(n, p.tx1 - tx + 1);
+            if (n <= 0) continue;
             if (copy)
                 std::copy(src, src + n, row);
             else
                 kernels.exact(row, n, src, s);
             continue;
         }
-        const auto u = static_cast<std::uint32_t>(roundToInt(pu * 65536.0));
-        const auto v = static_cast<std::uint32_t>(roundToInt(pv * 65536.0));
+        const auto u =
+            static_cast<std::uint32_t>(roundToInt(pu * 65536.0)) + du * std::uint32_t(skip);
+        const auto v =
+            static_cast<std::uint32_t>(roundToInt(pv * 65536.0)) + dv * std::uint32_t(skip);
         if (kernels.shifted && p.shifted) {
             // The pixels whose filter stays inside the window take the fast
             // kernel; the edge ones, the general filter.
             const int ix = static_cast<std::int32_t>(u) >> 16,
                       iy = static_cast<std::int32_t>(v) >> 16;
-            const int first = std::clamp(p.tx0 - ix, 0, xb - xa);
-            const int last = std::clamp(p.tx1 - ix, first, xb - xa); // exclusive
+            const int first = std::clamp(p.tx0 - ix, 0, n);
+            const int last = std::clamp(p.tx1 - ix, first, n); // exclusive
             if (iy >= p.ty0 && iy < p.ty1 && last - first >= 8) {
                 const std::uint32_t fx = (u >> 8) & 0xFFu, fy = (v >> 8) & 0xFFu;
                 if (first > 0) kernels.filtered(row, first, u, v, du, dv, s);
                 const std::uint32_t* top = s.tex + std::size_t(iy) * s.tw + ix + first;
                 kernels.shifted(row + first, last - first, top, top + s.tw, fx, fy, s);
-                if (last < xb - xa)
-                    kernels.filtered(row + last, xb - xa - last, u + du * std::uint32_t(last),
+                if (last < n)
+                    kernels.filtered(row + last, n - last, u + du * std::uint32_t(last),
                                      v + dv * std::uint32_t(last), du, dv, s);
                 continue;
             }
@@ -803,7 +857,6 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
             // pixels whose texel and its right-hand neighbour are both in
             // the window take the stretching kernel; the edge ones, the
             // general filter.
-            const int n = xb - xa;
             const auto inside = [&](int i) {
                 const int ix = static_cast<std::int32_t>(u + du * std::uint32_t(i)) >> 16;
                 return ix >= p.tx0 && ix < p.tx1;
@@ -827,7 +880,7 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
                 continue;
             }
         }
-        kernels.filtered(row, xb - xa, u, v, du, dv, s);
+        kernels.filtered(row, n, u, v, du, dv, s);
     }
 }
 

@@ -28,12 +28,17 @@ struct Texture : std::enable_shared_from_this<Texture> {
     int height = 0;
     std::vector<std::uint32_t> texels;
     bool opaque = false; ///< every texel has alpha 255
+    /// Every texel outside this box is clear (0): nothing of the picture
+    /// shows there. The whole picture unless `findContent` said otherwise.
+    PixelRect content{0, 0, 1 << 30, 1 << 30};
 
     /// From a decoded picture (straight RGBA).
     static Texture fromImage(const Image& image);
     /// From rows of straight 0xAARRGGBB pixels `pitch` bytes apart (an
     /// SDL surface's), without an image between.
     static Texture fromArgbRows(const void* pixels, int pitch, int width, int height);
+    /// Sets `content` to the box of the texels that are not clear.
+    void findContent();
     std::size_t bytes() const { return texels.size() * sizeof(std::uint32_t); }
 };
 

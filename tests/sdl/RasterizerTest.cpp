@@ -451,6 +451,109 @@ TEST(Rasterizer, StretchedPicturesDrawTheSameByEveryKernel) {
     }
 }
 
+// A picture with a clear border, wider on some sides than on others (or
+// none), around random texels, and single texels set in its corners.
+Texture blob(int w, int h, PixelRect inner, unsigned seed) {
+    std::mt19937 rng(seed);
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(std::size_t(w) * h * 4, 0);
+    for (int y = inner.y0; y < inner.y1; ++y)
+        for (int x = inner.x0; x < inner.x1; ++x) {
+            std::uint8_t* p = img.rgba.data() + (std::size_t(y) * w + x) * 4;
+            for (int c = 0; c < 4; ++c)
+                p[c] = std::uint8_t(rng());
+            if (p[3] == 0) p[3] = 1; // nothing inside is clear by chance
+        }
+    return Texture::fromImage(img);
+}
+
+// Pixels whose filter reads only clear texels are not drawn at all: the
+// frame is the same as when the whole picture is drawn, whatever the
+// picture's place, turn, scale, cut, mirroring or blend, by either kernel set.
+TEST(Rasterizer, PastAPicturesClearTexelsNothingIsDrawnAndNothingChanges) {
+    struct Picture {
+        Texture tex;
+        PixelRect want; // its content box
+    };
+    Image clearImg;
+    clearImg.width = clearImg.height = 9;
+    clearImg.rgba.assign(9 * 9 * 4, 0);
+    Picture pictures[] = {
+        {blob(40, 30, {9, 4, 31, 19}, 1), {9, 4, 31, 19}},
+        {blob(33, 21, {0, 6, 33, 21}, 2), {0, 6, 33, 21}},
+        {blob(12, 12, {5, 7, 6, 8}, 3), {5, 7, 6, 8}},
+        {Texture::fromImage(clearImg), {0, 0, 0, 0}},
+    };
+    // A picture clear but for its four corner texels has them as its box.
+    Image corners = clearImg;
+    for (int i : {0, 8, 72, 80})
+        corners.rgba[std::size_t(i) * 4 + 3] = 200;
+    const Texture cornerTex = Texture::fromImage(corners);
+    EXPECT_EQ(cornerTex.content.x0, 0);
+    EXPECT_EQ(cornerTex.content.y1, 9);
+    for (const Picture& p : pictures) {
+        EXPECT_EQ(p.tex.content.x0, p.want.x0);
+        EXPECT_EQ(p.tex.content.y0, p.want.y0);
+        EXPECT_EQ(p.tex.content.x1, p.want.x1);
+        EXPECT_EQ(p.tex.content.y1, p.want.y1);
+    }
+    std::vector<Texture> whole;
+    for (const Picture& p : pictures) {
+        whole.push_back(p.tex);
+        whole.back().content = {0, 0, 1 << 30, 1 << 30}; // as if unknown
+    }
+    const Texture below = noise(320, 200, true, 9);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<Quad> trimmed{textured(below, Transform2D::make({160, 100}, 0, {1, 1}))};
+    auto add = [&](std::size_t which, Transform2D m, int variant) {
+        Quad q = textured(pictures[which].tex, m);
+        if (variant % 4 == 1) q.tint = Color{u(rng), u(rng), u(rng), u(rng)};
+        if (variant % 4 == 2) q.blend = Blend::Add;
+        if (variant % 3 == 0) q.flipH = true;
+        if (variant % 5 == 0) { // a region cutting into the border
+            q.sx = 2.5;
+            q.sy = 1;
+            q.sw = q.texture->width - 4.5;
+            q.sh = q.texture->height - 3;
+            q.x = -q.sw / 2;
+            q.y = -q.sh / 2;
+            q.w = q.sw;
+            q.h = q.sh;
+        }
+        trimmed.push_back(q);
+    };
+    for (int i = 0; i < 160; ++i) {
+        const std::size_t which = std::size_t(i) % std::size(pictures);
+        const double turn = i % 4 == 0 ? 0 : u(rng) * 360;
+        const double k = i % 2 ? 0.3 + 0.8 * u(rng) : 1 + 4 * u(rng);
+        add(which, Transform2D::make({u(rng) * 340 - 10, u(rng) * 220 - 10}, turn, {k, k * 1.3}),
+            i);
+    }
+    // One texel a pixel, on the texel centres and between them.
+    for (std::size_t which = 0; which < std::size(pictures); ++which)
+        for (int variant = 0; variant < 6; ++variant)
+            add(which,
+                Transform2D::make({40.0 + 45 * variant, 30.0 + 50 * which + (variant % 2) * 0.4}, 0,
+                                  {1, 1}),
+                variant + 1);
+    std::vector<Quad> untrimmed = trimmed;
+    for (Quad& q : untrimmed)
+        for (std::size_t i = 0; i < std::size(pictures); ++i)
+            if (q.texture == &pictures[i].tex) q.texture = &whole[i];
+    for (bool vector : {false, true}) {
+        SCOPED_TRACE(vector ? "vector kernels" : "plain kernels");
+        const PixelBuffer a = drawnBy(trimmed, {.vector = vector});
+        const PixelBuffer b = drawnBy(untrimmed, {.vector = vector});
+        int differ = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            differ += a.pixels[i] != b.pixels[i];
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 // A layer covering the frame from edge to edge hides what was drawn before
 // it there, which is then not drawn at all; a layer that almost covers it,
 // or that lets anything through, hides nothing. Either way the pixels are
