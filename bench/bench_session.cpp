@@ -102,9 +102,10 @@ long calibrate() {
 std::vector<std::string> g_walks;
 
 struct Screen {
-    std::vector<double> ms;  // on the clock
-    std::vector<double> cpu; // the frame thread's own
-    int leftOut = 0;         // frames drawn without a picture or text not ready yet
+    std::vector<double> ms;           // on the clock
+    std::vector<double> cpu;          // the frame thread's own
+    int leftOut = 0;                  // frames drawn without a picture or text not ready yet
+    double firstMs = 0, firstCpu = 0; // its first frame (the frame it came up in)
 };
 
 struct Walk {
@@ -165,7 +166,9 @@ void walk(const fs::path& script, Session& s) {
     const double bootStart = seconds();
     if (!app->boot()) return;
     double last = seconds(), lastCpu = threadSeconds(), next = last;
-    s.screens["(start)"].ms.push_back((last - bootStart) * 1000);
+    Screen& start = s.screens["(start)"];
+    if (start.ms.empty()) start.firstMs = (last - bootStart) * 1000;
+    start.ms.push_back((last - bootStart) * 1000);
     auto leftOutSoFar = [&] {
         return painter.scene().picturesLeftOut() + painter.scene().textsLeftOut();
     };
@@ -178,6 +181,7 @@ void walk(const fs::path& script, Session& s) {
         const double ms = (now - last) * 1000, cpu = (nowCpu - lastCpu) * 1000;
         const std::string name = hooks.screenName ? hooks.screenName(tree) : "?";
         Screen& screen = s.screens[name];
+        if (screen.ms.empty()) screen.firstMs = ms, screen.firstCpu = cpu;
         screen.ms.push_back(ms);
         screen.cpu.push_back(cpu);
         if (leftOutSoFar() != leftOut) ++screen.leftOut;
@@ -246,8 +250,8 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
         state.SetIterationTime(s.slowest / 1000);
     }
     std::size_t frames = 0, over = 0, overCpu = 0;
-    std::printf("\n%-30s %6s %6s %6s %6s %6s %6s %6s %5s  %s\n", "screen", "frames", "median",
-                "p99", "max", ">16.7", "cpumax", ">16.7", "short",
+    std::printf("\n%-30s %6s %6s %6s %6s %6s %6s %6s %5s %13s  %s\n", "screen", "frames", "median",
+                "p99", "max", ">16.7", "cpumax", ">16.7", "short", "first",
                 "ms: <2 2-4 4-8 8-16.7 16.7-33 >33");
     for (auto& [name, screen] : s.screens) {
         auto& v = screen.ms;
@@ -264,14 +268,16 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
             over += slow;
             overCpu += slowCpu;
         }
-        std::printf("%-30s %6zu %6.2f %6.2f %6.2f %6zu %6.2f %6zu %5d  %d %d %d %d %d %d\n",
-                    name.c_str(), v.size(), v[v.size() / 2],
-                    v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back(), slow,
-                    c.empty() ? 0.0 : c.back(), slowCpu, screen.leftOut, buckets[0], buckets[1],
-                    buckets[2], buckets[3], buckets[4], buckets[5]);
+        std::printf(
+            "%-30s %6zu %6.2f %6.2f %6.2f %6zu %6.2f %6zu %5d %6.2f/%6.2f  %d %d %d %d %d %d\n",
+            name.c_str(), v.size(), v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)],
+            v.back(), slow, c.empty() ? 0.0 : c.back(), slowCpu, screen.leftOut, screen.firstMs,
+            screen.firstCpu, buckets[0], buckets[1], buckets[2], buckets[3], buckets[4],
+            buckets[5]);
     }
     std::printf("(cpumax: the frame thread's own time; short: frames drawn before all their "
-                "pictures and texts were ready)\n");
+                "pictures and texts were ready; first: the screen's first frame, on the clock / "
+                "by the frame thread's own time)\n");
     std::printf("slowest frame %.2f ms: %s\n", s.slowest, s.slowestAt.c_str());
     std::printf("slowest frame by the frame thread's own time %.2f ms: %s\n", s.slowestCpu,
                 s.slowestCpuAt.c_str());
