@@ -1,6 +1,8 @@
 #include "engine/scene/Button.hpp"
 
 #include "engine/scene/Picture.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "engine/services/Random.hpp"
 
 namespace vantor {
 
@@ -196,12 +198,23 @@ void ParticleEmitter::restart() {
     m_emitting = true;
     m_elapsed = 0.0;
     ++m_bursts;
-    m_seed = 0x9E3779B9u * (m_bursts + 1) ^
-             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this));
+    m_seed = 0x9E3779B9u * (m_bursts + 1) ^ m_baseSeed;
 }
 
 void ParticleEmitter::onReady() {
-    m_seed = 0x9E3779B9u ^ static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(this) >> 4);
+    // Each emitter throws its particles its own way, and anew each time one
+    // is put up, yet a run with a fixed seed draws them the same every time:
+    // the seed comes from where the emitter stands, the frame it arrives in
+    // and the run's seed, never from where it happens to lie in memory.
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (const char c : path())
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    if (SceneTree* t = tree()) {
+        h ^= t->frameCount() * 0x9E3779B97F4A7C15ull;
+        if (const Random* r = t->random()) h ^= r->currentSeed() * 0xC2B2AE3D27D4EB4Full;
+    }
+    m_baseSeed = static_cast<std::uint32_t>(h ^ (h >> 32));
+    m_seed = m_baseSeed;
 }
 
 void ParticleEmitter::advance(double dt) {

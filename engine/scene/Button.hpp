@@ -113,6 +113,7 @@ class ParticleEmitter : public Node {
     std::string m_color = "ffffff";
     Blend m_blend = Blend::Mix;
     std::uint32_t m_seed = 1;
+    std::uint32_t m_baseSeed = 0x9E3779B9u;
     std::uint32_t m_bursts = 0;
 };
 

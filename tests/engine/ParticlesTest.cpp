@@ -1,10 +1,13 @@
 // Sprite bursts are worked out from the emitter's state alone.
 #include "engine/render/Particles.hpp"
 #include "engine/scene/Button.hpp"
+#include "engine/scene/SceneTree.hpp"
+#include "engine/services/Random.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace vantor {
@@ -95,6 +98,48 @@ TEST(Particles, NonsenseSettingsGiveNoParticles) {
         b.run(0.5);
         EXPECT_TRUE(particlesOf(b.e).empty()) << prop;
     }
+}
+
+// Two runs with the same seed put up the same screen: every emitter throws
+// its particles as in the other run, wherever its memory lies; emitters of
+// one screen differ from each other, and another run seed changes them.
+TEST(Particles, ARunWithAFixedSeedThrowsThemTheSameEveryTime) {
+    struct Run {
+        Random random;
+        std::unique_ptr<SceneTree> tree;
+        std::vector<std::unique_ptr<int>> clutter; // moves later allocations about
+        explicit Run(std::uint64_t seed, int clutterCount) {
+            random.seed(seed);
+            for (int i = 0; i < clutterCount; ++i)
+                clutter.push_back(std::make_unique<int>(i));
+            Services s;
+            s.random = &random;
+            tree = std::make_unique<SceneTree>(s);
+            auto root = std::make_unique<Node>();
+            root->setName("Root");
+            for (const char* name : {"Smoke", "Sparks"}) {
+                auto e = std::make_unique<ParticleEmitter>();
+                e->setName(name);
+                root->addChild(std::move(e));
+            }
+            tree->setRoot(std::move(root));
+            for (int f = 0; f < 20; ++f)
+                tree->frame(1.0 / 60);
+        }
+        std::vector<Particle> of(const char* name) const {
+            return particlesOf(static_cast<const ParticleEmitter&>(*tree->root()->find(name)));
+        }
+    };
+    const Run a(5, 0), b(5, 37), other(6, 0);
+    for (const char* name : {"Smoke", "Sparks"}) {
+        const auto pa = a.of(name), pb = b.of(name), po = other.of(name);
+        ASSERT_FALSE(pa.empty()) << name;
+        ASSERT_EQ(pa.size(), pb.size()) << name;
+        for (std::size_t i = 0; i < pa.size(); ++i)
+            EXPECT_EQ(pa[i].position, pb[i].position) << name << " particle " << i;
+        EXPECT_NE(pa[0].position, po[0].position) << name << ": another seed";
+    }
+    EXPECT_NE(a.of("Smoke")[0].position, a.of("Sparks")[0].position);
 }
 
 } // namespace
