@@ -83,8 +83,10 @@ Texture Texture::fromArgbRows(const void* pixels, int pitch, int width, int heig
 
 void Texture::findContent() {
     content = {0, 0, 0, 0};
+    sumMin = sumMax = diffMin = diffMax = 0;
     if (width <= 0 || height <= 0 || texels.size() < std::size_t(width) * height) return;
     int x0 = width, x1 = 0, y0 = height, y1 = 0;
+    int s0 = 1 << 30, s1 = -(1 << 30), d0 = 1 << 30, d1 = -(1 << 30);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = texels.data() + std::size_t(y) * width;
         int a = 0;
@@ -98,8 +100,20 @@ void Texture::findContent() {
         x1 = std::max(x1, b);
         y0 = std::min(y0, y);
         y1 = y + 1;
+        // A row's first and last texel that show are its extremes on both
+        // diagonals.
+        s0 = std::min(s0, a + y);
+        s1 = std::max(s1, b - 1 + y);
+        d0 = std::min(d0, a - y);
+        d1 = std::max(d1, b - 1 - y);
     }
-    if (x1 > x0) content = {x0, y0, x1, y1};
+    if (x1 > x0) {
+        content = {x0, y0, x1, y1};
+        sumMin = s0;
+        sumMax = s1;
+        diffMin = d0;
+        diffMax = d1;
+    }
 }
 
 void PixelBuffer::resize(int w, int h) {
@@ -226,6 +240,9 @@ struct Prepared {
     // Where in the window a pixel can take anything from a texel that is not
     // clear; `trim` when that is less than the window.
     double cu0 = 0, cu1 = 0, cv0 = 0, cv1 = 0;
+    // The same along the diagonals: u + v in [cs0, cs1), u - v in [cd0, cd1).
+    double cs0 = -kInf, cs1 = kInf, cd0 = -kInf, cd1 = kInf;
+    double invS = 0, invD = 0; // 1 / (A + B) and 1 / (A - B), or 0
     bool trim = false;
     int tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0; // texels a sample may read (inclusive)
     PixelRect box;
@@ -285,14 +302,28 @@ bool prepare(const Quad& q, int width, int height, Prepared& p) {
         p.ty0 = std::clamp(static_cast<int>(std::floor(q.sy)), 0, t.height - 1);
         p.ty1 = std::clamp(static_cast<int>(std::ceil(q.sy + q.sh)) - 1, 0, t.height - 1);
         // A pixel reads texels ix and ix + 1 with ix = floor(u - 0.5): it can
-        // take something from the clear texels' box [x0, x1) only for u in
-        // [x0 - 0.5, x1 + 0.5). A quarter of a texel more on each side
-        // covers the rounding of the steps along a row.
-        p.cu0 = std::max(p.u0, t.content.x0 - 0.75);
-        p.cu1 = std::min(p.u1, t.content.x1 + 0.75);
-        p.cv0 = std::max(p.v0, t.content.y0 - 0.75);
-        p.cv1 = std::min(p.v1, t.content.y1 + 0.75);
+        // take something from the box [x0, x1) of the texels that are not
+        // clear only for u in [x0 - 0.5, x1 + 0.5). Its four texels' x + y
+        // lie in (u + v - 3, u + v + 1] and their x - y in (u - v - 2,
+        // u - v + 2), which bounds it along the diagonals. A quarter of a
+        // texel more on each side covers the rounding of the steps along a
+        // row.
+        constexpr double slack = 0.25;
+        p.cu0 = std::max(p.u0, t.content.x0 - 0.5 - slack);
+        p.cu1 = std::min(p.u1, t.content.x1 + 0.5 + slack);
+        p.cv0 = std::max(p.v0, t.content.y0 - 0.5 - slack);
+        p.cv1 = std::min(p.v1, t.content.y1 + 0.5 + slack);
         p.trim = p.cu0 > p.u0 || p.cu1 < p.u1 || p.cv0 > p.v0 || p.cv1 < p.v1;
+        if (t.sumMin - 1 - slack > p.u0 + p.v0 || t.sumMax + 3 + slack < p.u1 + p.v1) {
+            p.cs0 = t.sumMin - 1 - slack;
+            p.cs1 = t.sumMax + 3 + slack;
+            p.trim = true;
+        }
+        if (t.diffMin - 2 - slack > p.u0 - p.v1 || t.diffMax + 2 + slack < p.u1 - p.v0) {
+            p.cd0 = t.diffMin - 2 - slack;
+            p.cd1 = t.diffMax + 2 + slack;
+            p.trim = true;
+        }
     } else {
         p.u0 = q.x;
         p.u1 = q.x + q.w;
@@ -307,6 +338,8 @@ bool prepare(const Quad& q, int width, int height, Prepared& p) {
     p.F = inv.ty;
     p.invA = std::abs(p.A) < 1e-12 ? 0.0 : 1.0 / p.A;
     p.invB = std::abs(p.B) < 1e-12 ? 0.0 : 1.0 / p.B;
+    p.invS = std::abs(p.A + p.B) < 1e-12 ? 0.0 : 1.0 / (p.A + p.B);
+    p.invD = std::abs(p.A - p.B) < 1e-12 ? 0.0 : 1.0 / (p.A - p.B);
 
     const double o = std::clamp(q.tint.a, 0.0, 1.0);
     if (!q.texture) {
@@ -533,8 +566,10 @@ __attribute__((target("avx2"))) void spanExactAvx2(std::uint32_t* __restrict out
 }
 // A picture moved by a fraction of a pixel, neither scaled nor turned: all
 // pixels of a row share the same weights and read neighbouring texels, so
-// no gathering is needed. Same arithmetic as the general filter.
-template <bool Add>
+// no gathering is needed. Same arithmetic as the general filter. `Copy`: an
+// opaque picture at full strength laid over, whose pixels replace what is
+// below.
+template <bool Add, bool Copy>
 __attribute__((target("avx2"))) void
 spanShiftedAvx2(std::uint32_t* __restrict out, int n, const std::uint32_t* r0,
                 const std::uint32_t* r1, std::uint32_t fx, std::uint32_t fy, const SpanSource& s) {
@@ -562,11 +597,18 @@ spanShiftedAvx2(std::uint32_t* __restrict out, int n, const std::uint32_t* r0,
             lerp16(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(d, zero), wy, ny);
         const __m256i rightHi =
             lerp16(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(d, zero), wy, ny);
-        tintOver<Add>(out + i, lerp16(leftLo, rightLo, wx, nx), lerp16(leftHi, rightHi, wx, nx), k,
-                      all, true);
+        const __m256i lo = lerp16(leftLo, rightLo, wx, nx), hi = lerp16(leftHi, rightHi, wx, nx);
+        if constexpr (Copy)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+        else
+            tintOver<Add>(out + i, lo, hi, k, all, true);
     }
     for (; i < n; ++i) {
         std::uint32_t px = lerp2(lerp2(r0[i], r1[i], fy), lerp2(r0[i + 1], r1[i + 1], fy), fx);
+        if constexpr (Copy) {
+            out[i] = px;
+            continue;
+        }
         const bool uniform = s.kr == s.ka && s.kg == s.ka && s.kb == s.ka;
         px = uniform ? scaleAll(px, s.ka) : scaleEach(px, s.ka, s.kr, s.kg, s.kb);
         out[i] = blendPixel<Add>(out[i], px);
@@ -688,13 +730,14 @@ struct KernelSet {
     FilteredSpan filtered;
     ExactSpan exact;
     ShiftedSpan shifted;
+    ShiftedSpan shiftedCopy;  // the same for an opaque picture at full strength
     ScaledSpan scaled[2];     // steps of up to one texel a pixel, up to two
     ScaledSpan scaledCopy[2]; // the same for an opaque picture at full strength
 };
 
 struct Kernels {
-    KernelSet mix{spanFilteredScalar<false>, spanExactScalar<false>, nullptr, {}, {}};
-    KernelSet add{spanFilteredScalar<true>, spanExactScalar<true>, nullptr, {}, {}};
+    KernelSet mix{spanFilteredScalar<false>, spanExactScalar<false>, nullptr, nullptr, {}, {}};
+    KernelSet add{spanFilteredScalar<true>, spanExactScalar<true>, nullptr, nullptr, {}, {}};
 };
 
 // Copies finished pixels to the frame. The frame is not read again while
@@ -731,12 +774,14 @@ Kernels pickKernels(bool vector) {
     if (vector && __builtin_cpu_supports("avx2")) {
         k.mix = {spanFilteredAvx2<false>,
                  spanExactAvx2<false>,
-                 spanShiftedAvx2<false>,
+                 spanShiftedAvx2<false, false>,
+                 spanShiftedAvx2<false, true>,
                  {spanScaledAvx2<false, false, false>, spanScaledAvx2<false, true, false>},
                  {spanScaledAvx2<false, false, true>, spanScaledAvx2<false, true, true>}};
         k.add = {spanFilteredAvx2<true>,
                  spanExactAvx2<true>,
-                 spanShiftedAvx2<true>,
+                 spanShiftedAvx2<true, false>,
+                 nullptr,
                  {spanScaledAvx2<true, false, false>, spanScaledAvx2<true, true, false>},
                  {}};
     }
@@ -808,6 +853,10 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
             double clo = lo, chi = hi;
             constrain(p.A, p.invA, p.C * py + p.E, p.cu0, p.cu1, clo, chi);
             constrain(p.B, p.invB, p.D * py + p.F, p.cv0, p.cv1, clo, chi);
+            if (p.cs0 > -kInf)
+                constrain(p.A + p.B, p.invS, (p.C + p.D) * py + p.E + p.F, p.cs0, p.cs1, clo, chi);
+            if (p.cd0 > -kInf)
+                constrain(p.A - p.B, p.invD, (p.C - p.D) * py + p.E - p.F, p.cd0, p.cd1, clo, chi);
             if (!(chi > clo)) continue;
             const int ca = static_cast<int>(std::max<double>(xa, std::ceil(clo - 0.5)));
             const int cb = static_cast<int>(std::min<double>(xb, std::ceil(chi - 0.5)));
@@ -845,7 +894,9 @@ void drawTextured(const Prepared& p, const Kernels& all, const Rows& target, int
                 const std::uint32_t fx = (u >> 8) & 0xFFu, fy = (v >> 8) & 0xFFu;
                 if (first > 0) kernels.filtered(row, first, u, v, du, dv, s);
                 const std::uint32_t* top = s.tex + std::size_t(iy) * s.tw + ix + first;
-                kernels.shifted(row + first, last - first, top, top + s.tw, fx, fy, s);
+                const ShiftedSpan shifted =
+                    copy && kernels.shiftedCopy ? kernels.shiftedCopy : kernels.shifted;
+                shifted(row + first, last - first, top, top + s.tw, fx, fy, s);
                 if (last < n)
                     kernels.filtered(row + last, n - last, u + du * std::uint32_t(last),
                                      v + dv * std::uint32_t(last), du, dv, s);

@@ -31,13 +31,17 @@ struct Texture : std::enable_shared_from_this<Texture> {
     /// Every texel outside this box is clear (0): nothing of the picture
     /// shows there. The whole picture unless `findContent` said otherwise.
     PixelRect content{0, 0, 1 << 30, 1 << 30};
+    /// The least and greatest x + y and x - y of the texels that are not
+    /// clear: with `content`, an octagon around them (a round puff's
+    /// corners are clear). Unbounded unless `findContent` said otherwise.
+    int sumMin = -(1 << 30), sumMax = 1 << 30, diffMin = -(1 << 30), diffMax = 1 << 30;
 
     /// From a decoded picture (straight RGBA).
     static Texture fromImage(const Image& image);
     /// From rows of straight 0xAARRGGBB pixels `pitch` bytes apart (an
     /// SDL surface's), without an image between.
     static Texture fromArgbRows(const void* pixels, int pitch, int width, int height);
-    /// Sets `content` to the box of the texels that are not clear.
+    /// Sets `content` and the diagonals to bound the texels that are not clear.
     void findContent();
     std::size_t bytes() const { return texels.size() * sizeof(std::uint32_t); }
 };

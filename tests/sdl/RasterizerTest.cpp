@@ -373,10 +373,11 @@ Texture noise(int w, int h, bool opaque, unsigned seed) {
     return Texture::fromImage(img);
 }
 
-// Pictures stretched but not turned have a kernel of their own; every way
-// they can be stretched, cut, mirrored, placed past the frame's edges,
-// tinted or added as light draws the same pixels as the plain filter.
-TEST(Rasterizer, StretchedPicturesDrawTheSameByEveryKernel) {
+// Pictures stretched but not turned, and those only moved by part of a
+// pixel, have kernels of their own; every way they can be stretched, cut,
+// mirrored, placed past the frame's edges, tinted or added as light draws
+// the same pixels as the plain filter.
+TEST(Rasterizer, UnturnedPicturesDrawTheSameByEveryKernel) {
     Rasterizer probe(1);
     if (!probe.vectorKernels()) GTEST_SKIP() << "no vector kernels on this processor";
     const Texture see = noise(61, 47, false, 1), solidNoise = noise(61, 47, true, 2);
@@ -410,6 +411,9 @@ TEST(Rasterizer, StretchedPicturesDrawTheSameByEveryKernel) {
         {"past the right and bottom edges", &see, {310.4, 195.8}, {4.1, 3.3}},
         {"opaque at full strength", &solidNoise, {160.3, 100.6}, {3.1, 2.6}},
         {"opaque, shrunk", &solidNoise, {160.3, 100.6}, {0.8, 0.6}},
+        {"opaque, moved by part of a pixel", &solidNoise, {160.3, 100.6}, {1, 1}},
+        {"moved by part of a pixel", &see, {160.7, 100.2}, {1, 1}},
+        {"opaque, moved by part of a pixel, tinted", &solidNoise, {160.3, 100.6}, {1, 1}, 0, {0.5, 1, 1, 1}},
         {"opaque, faded a little", &solidNoise, {160.3, 100.6}, {3.1, 2.6}, 0, {1, 1, 1, 0.98}},
         {"opaque, tinted", &solidNoise, {160.3, 100.6}, {3.1, 2.6}, 0, {0.3, 0.9, 0.6, 1}},
         {"tinted and faded", &see, {160.3, 100.6}, {2.4, 3.3}, 0, {0.9, 0.4, 0.7, 0.6}},
@@ -451,22 +455,33 @@ TEST(Rasterizer, StretchedPicturesDrawTheSameByEveryKernel) {
     }
 }
 
-// A picture with a clear border, wider on some sides than on others (or
-// none), around random texels, and single texels set in its corners.
-Texture blob(int w, int h, PixelRect inner, unsigned seed) {
+// Random texels where `shows` says, clear elsewhere.
+template <class Shows> Texture shaped(int w, int h, Shows shows, unsigned seed) {
     std::mt19937 rng(seed);
     Image img;
     img.width = w;
     img.height = h;
     img.rgba.assign(std::size_t(w) * h * 4, 0);
-    for (int y = inner.y0; y < inner.y1; ++y)
-        for (int x = inner.x0; x < inner.x1; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!shows(x, y)) continue;
             std::uint8_t* p = img.rgba.data() + (std::size_t(y) * w + x) * 4;
             for (int c = 0; c < 4; ++c)
                 p[c] = std::uint8_t(rng());
             if (p[3] == 0) p[3] = 1; // nothing inside is clear by chance
         }
     return Texture::fromImage(img);
+}
+
+// A picture with a clear border, wider on some sides than on others (or
+// none), around random texels.
+Texture blob(int w, int h, PixelRect inner, unsigned seed) {
+    return shaped(
+        w, h,
+        [&](int x, int y) {
+            return x >= inner.x0 && x < inner.x1 && y >= inner.y0 && y < inner.y1;
+        },
+        seed);
 }
 
 // Pixels whose filter reads only clear texels are not drawn at all: the
@@ -485,6 +500,16 @@ TEST(Rasterizer, PastAPicturesClearTexelsNothingIsDrawnAndNothingChanges) {
         {blob(33, 21, {0, 6, 33, 21}, 2), {0, 6, 33, 21}},
         {blob(12, 12, {5, 7, 6, 8}, 3), {5, 7, 6, 8}},
         {Texture::fromImage(clearImg), {0, 0, 0, 0}},
+        // Round, and a stripe along each diagonal: the corners clear.
+        {shaped(
+             31, 27, [](int x, int y) { return std::hypot(x - 15.5, y - 13) < 11; }, 5),
+         {5, 3, 27, 24}},
+        {shaped(
+             30, 30, [](int x, int y) { return std::abs(x - y) <= 1; }, 6),
+         {0, 0, 30, 30}},
+        {shaped(
+             30, 30, [](int x, int y) { return std::abs(x + y - 29) <= 2; }, 7),
+         {0, 0, 30, 30}},
     };
     // A picture clear but for its four corner texels has them as its box.
     Image corners = clearImg;
@@ -493,6 +518,14 @@ TEST(Rasterizer, PastAPicturesClearTexelsNothingIsDrawnAndNothingChanges) {
     const Texture cornerTex = Texture::fromImage(corners);
     EXPECT_EQ(cornerTex.content.x0, 0);
     EXPECT_EQ(cornerTex.content.y1, 9);
+    EXPECT_EQ(cornerTex.sumMin, 0);
+    EXPECT_EQ(cornerTex.sumMax, 16);
+    EXPECT_EQ(cornerTex.diffMin, -8);
+    EXPECT_EQ(cornerTex.diffMax, 8);
+    EXPECT_EQ(pictures[5].tex.diffMin, -1);
+    EXPECT_EQ(pictures[5].tex.diffMax, 1);
+    EXPECT_EQ(pictures[6].tex.sumMin, 27);
+    EXPECT_EQ(pictures[6].tex.sumMax, 31);
     for (const Picture& p : pictures) {
         EXPECT_EQ(p.tex.content.x0, p.want.x0);
         EXPECT_EQ(p.tex.content.y0, p.want.y0);
