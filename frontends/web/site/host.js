@@ -259,8 +259,10 @@
       stats.firstFrameMs = performance.now();
       stats.firstFrame = stats.frames;
       $('loading').classList.add('hidden');
-      if (corePackFiles) decodeSoon(corePackFiles);
+      // Once this frame is painted.
+      const files = corePackFiles;
       corePackFiles = null;
+      if (files) setTimeout(() => decodeSoon(files), 0);
       // Whatever waits for the first frame comes a little after it.
       setTimeout(() => { for (const f of firstFrameWaiters.splice(0)) f(); }, 50);
     }
