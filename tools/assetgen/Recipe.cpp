@@ -109,6 +109,7 @@ const std::vector<KindSpec>& kinds() {
                         {"flip", Type::Int, 0, 1},
                         choice("part", kWeaponParts),
                         {"halo", Type::Int, 0, 1},
+                        {"pad", Type::Int, 0, 512},
                         onStage()[0],
                         onStage()[1]})},
         {"stage", Medium::Picture, 2160, 1216, 0, 0, 0,

@@ -394,7 +394,13 @@ void drawWeapon(const Canvas& c) {
     // Weapons carry no caption unless the recipe asks for one.
     const std::string text = captionText(r, false);
     const double capSpace = text.empty() ? 0 : 0.08;
-    paintWeapon(c.cr, {c.w * 0.02, c.h * 0.02, c.w * 0.96, c.h * (0.96 - capSpace)}, c.pal,
+    // A border of `pad` pixels all round leaves the weapon the size and the
+    // place it has in a picture that much smaller, with room for what
+    // spreads past it (a glow's neon): the two pictures drawn centred on
+    // each other line up.
+    const double pad = std::min<double>(r.integer("pad", 0), std::min(c.w, c.h) / 4.0);
+    const double w = c.w - 2 * pad, h = c.h - 2 * pad;
+    paintWeapon(c.cr, {pad + w * 0.02, pad + h * 0.02, w * 0.96, h * (0.96 - capSpace)}, c.pal,
                 r.text("shape", "sword"), style, r.integer("flip", 0) == 1, r.text("part", "full"),
                 r.integer("halo", 1) == 1);
     caption(c.cr, text, c.w / 2.0, c.h * 0.96, c.h * 0.09, c.w * 0.9);
