@@ -215,7 +215,10 @@ void SceneRenderer::prepareTexts(const DrawList& list) {
         }
         std::string job = kTextJob + key;
         if (!m_ahead.requested(job)) {
-            if (!m_wait && !m_reshaped) {
+            // What costs is a size's first text (its font opened, its
+            // shaping set up, its glyphs drawn); at a size in use a text
+            // is quick, and a page of them shows with its words.
+            if (!m_wait && (!m_reshaped || m_text->opened(r.face, r.pixelSize))) {
                 m_texts[i] = m_text->keep(key, m_text->make(r));
                 continue;
             }

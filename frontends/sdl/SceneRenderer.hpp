@@ -36,11 +36,12 @@ namespace vantor::sdl {
 /// that frame instead.
 ///
 /// Labels' texts are made by the same workers in a frame where the tree's
-/// shape changed (a screen's first frame, or one built under the cover):
-/// all of them at once, left out until they are ready when not waiting
-/// (waiting, this thread makes its share beside the workers). In other
-/// frames a text not made yet (a label whose words changed) is made here,
-/// at once.
+/// shape changed (a screen's first frame, or one built under the cover),
+/// those at a size no text was drawn at yet, which cost the most: all of
+/// them at once, left out until they are ready when not waiting (waiting,
+/// this thread makes its share beside the workers). A text at a size in
+/// use, or in a frame that keeps the tree's shape (a label whose words
+/// changed), is made here, at once.
 class SceneRenderer : public PictureSource, public PictureHints {
   public:
     SceneRenderer(AssetStore* assets, TextRenderer* text);

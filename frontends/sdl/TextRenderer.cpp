@@ -75,6 +75,12 @@ TTF_Font* TextRenderer::font(Face face, int pixelSize) {
     return f;
 }
 
+bool TextRenderer::opened(Face face, int pixelSize) const {
+    std::lock_guard lock(fontsLock());
+    auto it = m_fonts.find(std::pair{static_cast<int>(face), pixelSize});
+    return it != m_fonts.end() && it->second;
+}
+
 std::shared_ptr<const Texture> TextRenderer::make(const Request& r) {
     if (!m_ok || r.text.empty()) return nullptr;
     SDL_Surface* s = nullptr;

@@ -63,6 +63,10 @@ class TextRenderer {
     /// Makes a text without keeping it; null for empty text or no font.
     /// Safe on any thread.
     std::shared_ptr<const Texture> make(const Request& request);
+    /// Whether the font for `face` at `pixelSize` is open already: a text
+    /// at that size is then quick to make (its shapes and many of its
+    /// glyphs are kept by the font).
+    bool opened(Face face, int pixelSize) const;
     /// Keeps a made text under `key` (its request's) and returns it.
     const Texture* keep(const std::string& key, std::shared_ptr<const Texture> made);
 

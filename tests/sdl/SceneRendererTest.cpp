@@ -432,14 +432,15 @@ TEST_F(Drawn, PicturesAnElementKeepsStayReadyWhileItIsInTheTree) {
 // frame until they are ready, and then the same pixels a screenshot has.
 class Words : public Drawn {
   protected:
-    Label* label(const std::string& text, Vec2 pos, double size, const char* align = "left") {
+    Label* label(const std::string& text, Vec2 pos, double size, const char* align = "left",
+                 Node* parent = nullptr) {
         auto l = std::make_unique<Label>();
         EXPECT_EQ(l->setProperty("text", Value(text)), SetStatus::Ok);
         EXPECT_EQ(l->setProperty("font_size", Value(size)), SetStatus::Ok);
         EXPECT_EQ(l->setProperty("size", Value(Vec2{700, 60})), SetStatus::Ok);
         EXPECT_EQ(l->setProperty("align", Value(align)), SetStatus::Ok);
         l->setPosition(pos);
-        return add(std::move(l));
+        return add(std::move(l), parent);
     }
     void addScreenOfWords() {
         const char* aligns[] = {"left", "center", "right"};
@@ -497,6 +498,30 @@ TEST_F(Words, ALabelWhoseWordsChangeShowsTheNewOnesInThatFrame) {
         EXPECT_EQ(window, screenshot()) << "frame " << i;
     }
     EXPECT_EQ(scene.textsLeftOut(), leftOut);
+}
+
+TEST_F(Words, APagesWordsAtSizesInUseShowInTheFrameItArrives) {
+    // A guide's page comes without a cover: once its sizes have been drawn,
+    // the next page has its words in its very first frame.
+    SceneRenderer& scene = painter->scene();
+    scene.setWaitForPictures(false);
+    auto page = [&](const std::string& words) {
+        Node* p = add(std::make_unique<Node>());
+        label(words + ", the title", {100, 80}, 60, "center", p);
+        for (int i = 0; i < 6; ++i)
+            label(words + ", step " + std::to_string(i + 1), {100, 240 + i * 100.0}, 36, "left", p);
+        return p;
+    };
+    Node* first = page("The first page");
+    paint(1280, 720);
+    settle();
+    first->queueFree();
+    page("The second page");
+    tree().frame(1.0 / 60);
+    const auto leftOut = scene.textsLeftOut();
+    const auto window = paint(1280, 720).pixels;
+    EXPECT_EQ(scene.textsLeftOut(), leftOut);
+    EXPECT_EQ(window, screenshot());
 }
 
 TEST_F(Words, WordsGoneBeforeTheyWereMadeAreNotKeptWaiting) {
