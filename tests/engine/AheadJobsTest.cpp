@@ -74,6 +74,34 @@ TEST(AheadJobs, WhatIsLetGoOfGoesOnAWorkerBeforeTheJobsWaiting) {
     jobs.take("next", true);
 }
 
+TEST(AheadJobs, QuickWorkAskedFirstGoesBeforeTheJobsWaiting) {
+    // A screen's words are asked for after its pictures, and wanted sooner.
+    Log log;
+    AheadJobs jobs(1);
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    jobs.request("busy", [&]() -> AheadJobs::Result {
+        log.add("busy");
+        std::lock_guard wait(gate);
+        return nullptr;
+    });
+    ASSERT_TRUE(log.waitFor(1));
+    auto job = [&](const char* name) {
+        return [&log, name]() -> AheadJobs::Result {
+            log.add(name);
+            return nullptr;
+        };
+    };
+    jobs.request("picture", job("picture"));
+    jobs.request("words", job("words"), true);
+    jobs.request("words", job("words again"), true); // asked for already: not again
+    closed.unlock();
+    ASSERT_TRUE(log.waitFor(3));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"busy", "words", "picture"}));
+    for (const char* key : {"busy", "picture", "words"})
+        jobs.take(key, true);
+}
+
 TEST(AheadJobs, WithoutWorkersWhatIsLetGoOfGoesAtOnce) {
     Log log;
     AheadJobs jobs(0);
