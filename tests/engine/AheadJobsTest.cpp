@@ -45,18 +45,23 @@ struct Held {
     }
 };
 
-TEST(AheadJobs, WhatIsLetGoOfGoesOnAWorkerBeforeTheJobsWaiting) {
-    Log log;
-    AheadJobs jobs(1);
-    // The one worker is busy; another job waits in line behind it.
-    std::mutex gate;
-    std::unique_lock closed(gate);
+// Keeps the one worker on a job ("busy") until `gate` is unlocked.
+void keepBusy(AheadJobs& jobs, Log& log, std::mutex& gate) {
     jobs.request("busy", [&]() -> AheadJobs::Result {
         log.add("busy");
         std::lock_guard wait(gate);
         return nullptr;
     });
     ASSERT_TRUE(log.waitFor(1));
+}
+
+TEST(AheadJobs, WhatIsLetGoOfGoesOnAWorkerBeforeTheJobsWaiting) {
+    Log log;
+    AheadJobs jobs(1);
+    // The one worker is busy; another job waits in line behind it.
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    ASSERT_NO_FATAL_FAILURE(keepBusy(jobs, log, gate));
     jobs.request("next", [&]() -> AheadJobs::Result {
         log.add("next");
         return nullptr;
@@ -80,12 +85,7 @@ TEST(AheadJobs, QuickWorkAskedFirstGoesBeforeTheJobsWaiting) {
     AheadJobs jobs(1);
     std::mutex gate;
     std::unique_lock closed(gate);
-    jobs.request("busy", [&]() -> AheadJobs::Result {
-        log.add("busy");
-        std::lock_guard wait(gate);
-        return nullptr;
-    });
-    ASSERT_TRUE(log.waitFor(1));
+    ASSERT_NO_FATAL_FAILURE(keepBusy(jobs, log, gate));
     auto job = [&](const char* name) {
         return [&log, name]() -> AheadJobs::Result {
             log.add(name);
