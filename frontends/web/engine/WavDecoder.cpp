@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,19 @@ Result<SoundBuffer> decodeWav(std::span<const std::uint8_t> b, int sampleRate) {
     }
     if (out.samples.empty()) return Error{"sound has no frames"};
     return out;
+}
+
+void interleaveStereo(std::span<float> samples) {
+    if (samples.empty() || samples.size() % 2 != 0) return;
+    const std::size_t n = samples.size() / 2;
+    // The right channel aside; then from the last frame back, each left
+    // sample moves to twice its place, which nothing earlier has written.
+    const std::unique_ptr<float[]> right(new float[n]);
+    std::memcpy(right.get(), samples.data() + n, n * sizeof(float));
+    for (std::size_t i = n; i-- > 0;) {
+        samples[2 * i] = samples[i];
+        samples[2 * i + 1] = right[i];
+    }
 }
 
 } // namespace vantor::web

@@ -19,4 +19,9 @@ Result<SoundBuffer> decodeWav(std::span<const std::uint8_t> bytes, int sampleRat
 /// Whether the bytes start like a RIFF/WAVE file.
 bool looksLikeWav(std::span<const std::uint8_t> bytes);
 
+/// Turns `samples`, the left channel's frames followed by the right's (as
+/// the browser keeps a decoded sound), into interleaved stereo in place.
+/// An odd count is not two channels: it is left as it is.
+void interleaveStereo(std::span<float> samples);
+
 } // namespace vantor::web

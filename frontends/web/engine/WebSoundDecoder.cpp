@@ -63,8 +63,11 @@ Result<SoundBuffer> fromPage(const std::filesystem::path& file, const PageSound&
     out.channels = s.channels;
     out.sampleRate = s.rate;
     out.samples.resize(s.frames * std::size_t(s.channels));
+    // The page writes a stereo sound's channels one after the other, as the
+    // browser keeps them; interleaving them here is quicker than on the page.
     if (!vantor_js_page_sound(file.c_str(), out.samples.data(), int(out.samples.size())))
         return Error{"the page holds no samples for " + file.string()};
+    if (s.channels == 2) web::interleaveStereo(out.samples);
     if (s.rate != sampleRate) {
         const Resampler rs(s.rate, sampleRate);
         out.samples = s.channels == 1 ? rs.process(out.samples) : rs.processStereo(out.samples);

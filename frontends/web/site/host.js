@@ -858,22 +858,17 @@
   const isRiff = (b) => b.length >= 4 && b[0] === 0x52 && b[1] === 0x49 && b[2] === 0x46 && b[3] === 0x46;
   const isSound = (path) => /\.(mp3|ogg|wav|flac)$/i.test(path);
 
-  // The sounds the browser decoded, by their place in the file system: one
-  // float a frame for one channel, two interleaved for two. The file there
-  // is a stand-in ("VPCM", channels, rate, frames) and the app's decoder
-  // copies these samples straight in (frontends/web/engine/WebSoundDecoder.cpp).
+  // The sounds the browser decoded, by their place in the file system, each
+  // channel as the browser keeps it. The file there is a stand-in ("VPCM",
+  // channels, rate, frames) and the app's decoder copies these samples
+  // straight in, a stereo sound's left channel and then its right, and
+  // interleaves them itself (frontends/web/engine/WebSoundDecoder.cpp).
   const pageSounds = new Map();
   function pcmOf(buffer) {
-    const ch = Math.min(2, buffer.numberOfChannels), n = buffer.length;
-    let samples;
-    if (ch === 1) {
-      samples = buffer.getChannelData(0);
-    } else {
-      samples = new Float32Array(2 * n);
-      const l = buffer.getChannelData(0), r = buffer.getChannelData(1);
-      for (let i = 0; i < n; ++i) { samples[2 * i] = l[i]; samples[2 * i + 1] = r[i]; }
-    }
-    return { channels: ch, rate: buffer.sampleRate, frames: n, samples };
+    const ch = Math.min(2, buffer.numberOfChannels);
+    const planes = [];
+    for (let c = 0; c < ch; ++c) planes.push(buffer.getChannelData(c));
+    return { channels: ch, rate: buffer.sampleRate, frames: buffer.length, planes };
   }
   function standIn(sound) {
     const b = new Uint8Array(16);
@@ -887,8 +882,8 @@
   // The app asks for a sound's samples, into `count` floats at `ptr`.
   function pageSound(file, ptr, count) {
     const s = pageSounds.get(file);
-    if (!s || s.samples.length !== count) return false;
-    Module.HEAPF32.set(s.samples, ptr >> 2);
+    if (!s || s.frames * s.channels !== count) return false;
+    for (let c = 0; c < s.channels; ++c) Module.HEAPF32.set(s.planes[c], (ptr >> 2) + c * s.frames);
     packs.handed++;
     return true;
   }

@@ -261,6 +261,27 @@ TEST(WebWav, RefusesWhatItCannotRead) {
         (void)decodeWav(std::span(good.data(), n), 48000);
 }
 
+// A browser-decoded stereo sound comes as its left channel, then its right.
+TEST(WebWav, ChannelsOneAfterTheOtherAreInterleavedInPlace) {
+    for (std::size_t frames : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(3),
+                               std::size_t(1000), std::size_t(384001)}) {
+        SCOPED_TRACE(frames);
+        std::vector<float> s(2 * frames);
+        for (std::size_t i = 0; i < frames; ++i) {
+            s[i] = float(i);                  // left
+            s[frames + i] = -float(i) - 0.5f; // right
+        }
+        vantor::web::interleaveStereo(s);
+        for (std::size_t i = 0; i < frames; ++i) {
+            ASSERT_EQ(s[2 * i], float(i)) << "left of frame " << i;
+            ASSERT_EQ(s[2 * i + 1], -float(i) - 0.5f) << "right of frame " << i;
+        }
+    }
+    std::vector<float> odd{1, 2, 3};
+    vantor::web::interleaveStereo(odd);
+    EXPECT_EQ(odd, (std::vector<float>{1, 2, 3}));
+}
+
 TEST(WebPackFormat, RoundTripsAndRefusesDamage) {
     const std::vector<webpack::Entry> in = {
         {"Scene/Main.json", {'{', '}'}}, {"Texture/A.png", {1, 2, 3}}, {"Empty.txt", {}}};
